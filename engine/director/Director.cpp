@@ -246,6 +246,7 @@ void Director::end() {
     touchDispatcher_.removeAllDelegates();
     keypadDispatcher_.removeAllDelegates();
     paused_ = false;
+    frames_ = 0;
     AutoreleasePool::sharedPool()->clear();
 }
 

@@ -83,7 +83,8 @@ public:
     KeypadDispatcher* getKeypadDispatcher() { return &keypadDispatcher_; }
 
     // Ends every scene (onExit and cleanup), removes every touch and keypad delegate, resumes
-    // the loop and drains the pool. Scheduled objects that are not nodes stay scheduled.
+    // the loop, sets the frame count back to 0 and drains the pool. Scheduled objects that are not
+    // nodes stay scheduled.
     void end();
 
 private:

@@ -29,11 +29,18 @@ void Scheduler::scheduleUpdateForTarget(Ref* target, int priority, bool paused) 
     if (s.update) {
         return;
     }
-    auto entry = std::make_unique<UpdateEntry>(
-        UpdateEntry{target, priority, false, updating_ ? pass_ : pass_ - 1});
+    auto entry = std::make_unique<UpdateEntry>(UpdateEntry{target, priority});
     s.update = entry.get();
+    if (updating_) {
+        addedUpdates_.push_back(std::move(entry));
+    } else {
+        insertUpdate(std::move(entry));
+    }
+}
+
+void Scheduler::insertUpdate(std::unique_ptr<UpdateEntry> entry) {
     auto pos = std::upper_bound(
-        updates_.begin(), updates_.end(), priority,
+        updates_.begin(), updates_.end(), entry->priority,
         [](int p, const std::unique_ptr<UpdateEntry>& e) { return p < e->priority; });
     updates_.insert(pos, std::move(entry));
 }
@@ -110,6 +117,9 @@ void Scheduler::unscheduleAll() {
     for (auto& e : updates_) {
         e->dead = true;
     }
+    for (auto& e : addedUpdates_) {
+        e->dead = true;
+    }
     for (auto& t : timers_) {
         t->dead = true;
     }
@@ -162,7 +172,7 @@ void Scheduler::update(float dt) {
     };
     for (std::size_t i = 0, n = updates_.size(); i < n; ++i) {
         UpdateEntry* e = updates_[i].get();
-        if (!e->dead && e->addedInPass != pass_ && !paused(e->target)) {
+        if (!e->dead && !paused(e->target)) {
             RefPtr<Ref> keep(e->target);
             e->target->update(dt);
         }
@@ -185,6 +195,13 @@ void Scheduler::update(float dt) {
         }
     }
     updating_ = false;
+    std::vector<std::unique_ptr<UpdateEntry>> added;
+    added.swap(addedUpdates_);
+    for (auto& entry : added) {
+        if (!entry->dead) {
+            insertUpdate(std::move(entry));
+        }
+    }
     if (needsCompaction_) {
         compact();
     }

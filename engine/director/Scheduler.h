@@ -52,7 +52,6 @@ private:
         Ref* target;
         int priority;
         bool dead = false;
-        unsigned addedInPass;
     };
     struct Timer {
         Ref* target;
@@ -70,10 +69,12 @@ private:
 
     TargetState& state(Ref* target, bool paused);
     void forgetIfUnused(Ref* target);
+    void insertUpdate(std::unique_ptr<UpdateEntry> entry);
     void compact();
 
-    std::vector<std::unique_ptr<UpdateEntry>> updates_;  // sorted by priority
-    std::vector<std::unique_ptr<Timer>> timers_;         // in scheduling order
+    std::vector<std::unique_ptr<UpdateEntry>> updates_;       // sorted by priority
+    std::vector<std::unique_ptr<UpdateEntry>> addedUpdates_;  // during a frame, merged after it
+    std::vector<std::unique_ptr<Timer>> timers_;              // in scheduling order
     std::unordered_map<Ref*, TargetState> targets_;
     unsigned pass_ = 0;
     bool updating_ = false;
