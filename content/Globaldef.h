@@ -3,6 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "content/Item.h"
 
 namespace Globaldef {
 
@@ -54,5 +59,114 @@ enum DIRECTION {
     DIR_DOWN_LEFT = 6,
     DIR_DOWN_RIGHT = 7,
 };
+
+// Tables indexed by tower kind have this many slots; kinds 0 to 4 are the only ones used.
+constexpr int kSoliderKinds = 32;
+
+// One level of one tower kind. The tower definition file fills each field from the key of its
+// own name.
+struct SoliderInfo {
+    float speed = 0.0f;  // shots per second
+    bool can_attack_fly = false;
+    float range = 0.0f;  // board tiles
+    int physical = 0;    // damage against ground enemies
+    int fire = 0;        // damage against flying enemies
+    int water = 0;
+    int air = 0;
+    int earth = 0;
+    int critical = 0;  // chance of a critical hit in percent
+    int price = 0;     // building (level 1) or upgrading to this level
+    int sell_price = 0;
+    int maxlevel = 0;
+    int xp = 0;
+    bool animate = false;    // the sprite loops its own animation instead of turning
+    bool assistant = false;  // projects its bonus item as an aura
+    std::string animation;
+    std::string filename;  // base name of the sprite frames
+    std::string name;
+    std::string effect;
+    int effect_type = 0;  // 0 direct, 1 bezier, 2 arrow, 3 blow, 4 missile, 5 light
+    int item = 0;         // id of the level's own bonus item, 0 for none
+    Item bonus;
+    SOLIDER_TYPE type = SOLIDER_NONE;
+
+    float GetRange() const { return range; }
+    bool SupportTerrainData() const { return true; }
+    // The price with the rise for the towers of this kind already built in the battle.
+    int GetPrice() const;
+    int GetShowInfo() const { return GetPrice(); }
+    // 0 while the battle gold covers the price, 1 (greyed) otherwise.
+    int GetShowIndex() const;
+    // Raises speed, range, the five damages, critical and price by the item's matching units.
+    void UpdateWithItem(const Item& item);
+};
+
+// The number of towers built per kind in the current battle, and the price rise they cause.
+class SoliderCount {
+public:
+    static SoliderCount& Instance();
+
+    void Reset();
+    // Adds n to the kind's counter and returns it; a kind outside the table counts nothing and
+    // answers 0.
+    int AddCount(int kind, int n);
+    int GetCount(int kind) const;
+    // Each tower of the kind already built adds a fifth of the price; a kind outside the table
+    // leaves the price unchanged.
+    int GetPrice(int kind, int price) const;
+
+private:
+    static bool InTable(int kind) { return kind >= 0 && kind < kSoliderKinds; }
+
+    int counts_[kSoliderKinds] = {};
+};
+
+// A drop: an item id (or the medal amount for the jewel drop) and its chance per 10000.
+struct DropItem {
+    std::int32_t id = 0;
+    std::int32_t chance = 0;
+
+    // id when a draw of lrand48 succeeds against the chance raised by bonus percent, else 0. A
+    // chance of 0 or less never drops and draws nothing.
+    int Drop(int bonus) const;
+};
+
+// An enemy's definition as a battle file gives it; the difficulty scaling adjusts a copy.
+struct EnemyInfo {
+    float speed = 0.0f;  // walking-speed factor
+    std::int32_t hp = 0;
+    // Resistances in percent: physical and fire against ground and air attacks, water against
+    // the slow, light against the freeze, earth against the burn.
+    std::int32_t physical = 0;
+    std::int32_t fire = 0;
+    std::int32_t water = 0;
+    std::int32_t light = 0;
+    std::int32_t earth = 0;
+    std::int32_t fly = 0;   // 0 walks, 1 flies, 2 flies on a direct route
+    std::int32_t heal = 0;  // per second, in ten-thousandths of the maximum hit points
+    float money = 0.0f;     // gold paid on death
+    bool stealth = false;
+    DropItem jewel;  // id is the number of medals
+    std::vector<DropItem> items;
+
+    // Damage of a tower hit (one lrand48 draw for the critical); critical, when given, tells
+    // whether the hit was critical.
+    int GetDamage(const SoliderInfo& solider, bool* critical = nullptr) const;
+    // Damage of a magic hit, from the value parts of the item's units.
+    int GetDamage(const Item& item, bool* critical = nullptr) const;
+    float GetDropMoney() const { return money; }
+    // The first item id whose drop succeeds, tried in list order; 0 when none does.
+    int GetDropItem(int bonus) const;
+    int GetDropJewel(int bonus) const { return jewel.Drop(bonus); }
+};
+
+// A road entry of a battle: from tile, to tile, and whether it serves flying groups only.
+struct Entry {
+    Point from;
+    Point to;
+    bool fly = false;
+};
+
+std::ostream& operator<<(std::ostream& os, const Entry& entry);
 
 }  // namespace Globaldef

@@ -1,0 +1,6 @@
+#include "state/GStorageData.h"
+
+CGStorageData& CGStorageData::Instance() {
+    static CGStorageData store;
+    return store;
+}

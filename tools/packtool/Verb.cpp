@@ -1,0 +1,100 @@
+#include "tools/packtool/Verb.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "IbSettings.h"
+#include "engine/platform/FileUtils.h"
+
+namespace packtool {
+namespace {
+
+std::vector<Verb>& Registry() {
+    static std::vector<Verb> verbs;
+    return verbs;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+}  // namespace
+
+VerbRegistration::VerbRegistration(Verb verb) {
+    auto& verbs = Registry();
+    auto at = std::lower_bound(verbs.begin(), verbs.end(), verb.name,
+                               [](const Verb& v, std::string_view name) { return v.name < name; });
+    verbs.insert(at, std::move(verb));
+}
+
+const std::vector<Verb>& Verbs() {
+    return Registry();
+}
+
+const Verb* FindVerb(std::string_view name) {
+    for (const Verb& verb : Registry()) {
+        if (verb.name == name) {
+            return &verb;
+        }
+    }
+    return nullptr;
+}
+
+bool KeyOption(const Args& args, Key& key, std::string& error) {
+    auto it = args.options.find("--key");
+    if (it == args.options.end()) {
+        key = ibsettings::kDataKey;
+        return true;
+    }
+    const std::string& hex = it->second;
+    bool valid = hex.size() == 16 &&
+                 std::all_of(hex.begin(), hex.end(), [](char c) { return HexDigit(c) >= 0; });
+    if (!valid) {
+        error = "--key takes 16 hex digits";
+        return false;
+    }
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        key[i] = static_cast<std::uint8_t>(HexDigit(hex[2 * i]) * 16 + HexDigit(hex[2 * i + 1]));
+    }
+    return true;
+}
+
+bool ReadFile(const std::string& path, std::vector<unsigned char>& bytes, std::string& error) {
+    std::size_t size = 0;
+    auto data = engine::FileUtils::readFile(path.c_str(), "rb", &size);
+    if (!data) {
+        error = "cannot read " + path;
+        return false;
+    }
+    bytes.assign(data.get(), data.get() + size);
+    return true;
+}
+
+bool WriteFile(const std::string& path, const unsigned char* bytes, std::size_t size,
+               std::string& error) {
+    std::string partial = path + ".partial";
+    std::FILE* file = std::fopen(partial.c_str(), "wb");
+    if (file == nullptr) {
+        error = "cannot write " + path;
+        return false;
+    }
+    bool ok = (size == 0 || std::fwrite(bytes, 1, size, file) == size);
+    ok = (std::fclose(file) == 0) && ok;
+    if (!ok || std::rename(partial.c_str(), path.c_str()) != 0) {
+        std::remove(partial.c_str());
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace packtool
