@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// A decoded picture in memory: 8 bits per component, rows from the top down without padding.
+// Pictures with alpha hold premultiplied RGBA (4 bytes a pixel), pictures without hold RGB
+// (3 bytes a pixel). Every init replaces the picture; a failed init leaves it empty.
+class Image {
+public:
+    // The picture formats, numbered as the game's callers pass them.
+    enum Format { kFmtJpg = 0, kFmtPng = 1, kFmtRawData = 2 };
+
+    // The largest width or height accepted; it keeps a decoded picture under 256 MiB and
+    // within the texture sizes of the renderers we draw on.
+    static constexpr int kMaxSide = 8192;
+
+    Image() = default;
+    virtual ~Image() = default;
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+
+    // Decodes a PNG or JPEG file held in memory. With kFmtRawData the bytes are straight
+    // (not premultiplied) RGBA pixels of width x height. Only 8 bits per component exist.
+    bool initWithImageData(const uint8_t* data, size_t size, int format = kFmtPng, int width = 0,
+                           int height = 0, int bitsPerComponent = 8);
+    // Copies raw pixels of 3 (RGB) or 4 (RGBA, taken as straight alpha) bytes each; `size`
+    // must cover width * height pixels.
+    bool initWithRawPixels(const uint8_t* pixels, size_t size, int width, int height,
+                           int bytesPerPixel);
+
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    int getBitsPerComponent() const { return bitsPerComponent_; }
+    bool hasAlpha() const { return hasAlpha_; }
+    bool isPremultipliedAlpha() const { return premultiplied_; }
+    int getBytesPerPixel() const { return hasAlpha_ ? 4 : 3; }
+    bool isEmpty() const { return data_.empty(); }
+    const uint8_t* getData() const { return data_.data(); }
+    uint8_t* getData() { return data_.data(); }
+    size_t getDataLen() const { return data_.size(); }
+
+    static bool sizeAllowed(int width, int height);
+
+protected:
+    // Takes decoded pixels as the picture's content; subclasses that decode formats of their
+    // own hand their result in here. Refuses (and empties the picture) when the size is not
+    // allowed or the pixels do not match it.
+    bool adopt(std::vector<uint8_t> pixels, int width, int height, bool hasAlpha,
+               bool premultiplied);
+    void clear();
+
+private:
+    bool initWithPng(const uint8_t* data, size_t size);
+    bool initWithJpeg(const uint8_t* data, size_t size);
+
+    int16_t width_ = 0;
+    int16_t height_ = 0;
+    int bitsPerComponent_ = 0;
+    std::vector<uint8_t> data_;
+    bool hasAlpha_ = false;
+    bool premultiplied_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/sound/MixerSoundEngine.h"
+#include "engine/sound/RecordingSoundEngine.h"
+#include "engine/sound/SilentSoundEngine.h"
+
+namespace {
+
+using engine::FileUtils;
+
+// A mono 16-bit PCM WAV file of a short tone.
+std::vector<unsigned char> toneWav(int milliseconds, double hertz) {
+    const int rate = 22050;
+    const int samples = rate * milliseconds / 1000;
+    std::vector<unsigned char> out;
+    out.reserve(44 + size_t(samples) * 2);
+    auto put32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(uint8_t(v >> (8 * i)));
+    };
+    auto put16 = [&](uint16_t v) {
+        out.push_back(uint8_t(v));
+        out.push_back(uint8_t(v >> 8));
+    };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(uint8_t(t[i]));
+    };
+    tag("RIFF");
+    put32(uint32_t(36 + samples * 2));
+    tag("WAVE");
+    tag("fmt ");
+    put32(16);
+    put16(1);  // PCM
+    put16(1);  // mono
+    put32(rate);
+    put32(rate * 2);
+    put16(2);
+    put16(16);
+    tag("data");
+    put32(uint32_t(samples * 2));
+    for (int i = 0; i < samples; ++i) {
+        put16(uint16_t(int16_t(8000 * std::sin(2 * M_PI * hertz * i / rate))));
+    }
+    return out;
+}
+
+// Serves sound files from memory through the engine's resource hook and counts the reads.
+class MixerSoundEngineTest : public testing::Test {
+protected:
+    void SetUp() override {
+        // The dummy driver opens on any machine, with or without a sound card.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        files_["click.wav"] = toneWav(100, 880);
+        files_["theme.wav"] = toneWav(2000, 220);
+        files_["other.wav"] = toneWav(2000, 330);
+        previous_ =
+            FileUtils::setFileDataReader([this](const char* name, const char*, std::size_t* size) {
+                ++reads_[name];
+                auto found = files_.find(name);
+                if (found == files_.end()) {
+                    return std::unique_ptr<unsigned char[]>();
+                }
+                auto data = std::make_unique<unsigned char[]>(found->second.size());
+                std::memcpy(data.get(), found->second.data(), found->second.size());
+                if (size != nullptr) {
+                    *size = found->second.size();
+                }
+                return data;
+            });
+        sound_ = engine::MixerSoundEngine::open();
+        ASSERT_NE(sound_, nullptr);
+    }
+
+    void TearDown() override {
+        sound_.reset();
+        FileUtils::setFileDataReader(previous_);
+    }
+
+    std::map<std::string, std::vector<unsigned char>> files_;
+    std::map<std::string, int> reads_;
+    FileUtils::Reader previous_;
+    std::unique_ptr<engine::MixerSoundEngine> sound_;
+};
+
+TEST_F(MixerSoundEngineTest, EffectsAreReadOnceAndPlayWithNonZeroIds) {
+    sound_->preloadEffect("click.wav");
+    EXPECT_EQ(reads_["click.wav"], 1);
+    unsigned first = sound_->playEffect("click.wav", false);
+    unsigned second = sound_->playEffect("click.wav", false);
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(second, 0u);
+    EXPECT_NE(first, second);  // both play at once, on two channels
+    EXPECT_EQ(reads_["click.wav"], 1);
+}
+
+TEST_F(MixerSoundEngineTest, AMissingOrUndecodableEffectPlaysNothingAndIsNotReadAgain) {
+    files_["broken.wav"] = {'R', 'I', 'F', 'F', 1, 2, 3};
+    for (const char* name : {"missing.wav", "broken.wav"}) {
+        EXPECT_EQ(sound_->playEffect(name, false), 0u) << name;
+        EXPECT_EQ(sound_->playEffect(name, false), 0u) << name;
+        EXPECT_EQ(reads_[name], 1) << name;
+    }
+}
+
+TEST_F(MixerSoundEngineTest, MusicPausesResumesAndKeepsItsDataWhenStopped) {
+    sound_->playBackgroundMusic("theme.wav", true);
+    EXPECT_TRUE(sound_->isBackgroundMusicPlaying());
+    sound_->pauseBackgroundMusic();
+    EXPECT_FALSE(sound_->isBackgroundMusicPlaying());
+    sound_->resumeBackgroundMusic();
+    EXPECT_TRUE(sound_->isBackgroundMusicPlaying());
+
+    sound_->stopBackgroundMusic(false);
+    EXPECT_FALSE(sound_->isBackgroundMusicPlaying());
+    sound_->playBackgroundMusic("theme.wav", true);
+    EXPECT_TRUE(sound_->isBackgroundMusicPlaying());
+    EXPECT_EQ(reads_["theme.wav"], 1);
+
+    sound_->stopBackgroundMusic(true);
+    sound_->playBackgroundMusic("theme.wav", true);
+    EXPECT_EQ(reads_["theme.wav"], 2);
+}
+
+TEST_F(MixerSoundEngineTest, AnotherTrackReplacesTheCurrentOne) {
+    sound_->playBackgroundMusic("theme.wav", true);
+    sound_->playBackgroundMusic("other.wav", false);
+    EXPECT_TRUE(sound_->isBackgroundMusicPlaying());
+    EXPECT_EQ(reads_["other.wav"], 1);
+    sound_->playBackgroundMusic("missing.wav", true);
+    EXPECT_FALSE(sound_->isBackgroundMusicPlaying());
+}
+
+TEST_F(MixerSoundEngineTest, AfterEndEveryCallDoesNothing) {
+    sound_->playBackgroundMusic("theme.wav", true);
+    sound_->end();
+    EXPECT_FALSE(sound_->isBackgroundMusicPlaying());
+    EXPECT_EQ(sound_->playEffect("click.wav", false), 0u);
+    sound_->playBackgroundMusic("other.wav", true);
+    sound_->resumeBackgroundMusic();
+    EXPECT_FALSE(sound_->isBackgroundMusicPlaying());
+    EXPECT_EQ(reads_["click.wav"], 0);
+    EXPECT_EQ(reads_["other.wav"], 0);
+    sound_->end();
+}
+
+TEST(SoundEngineShared, TheInstalledEngineIsTheSharedOne) {
+    auto recorder = std::make_unique<engine::RecordingSoundEngine>();
+    engine::RecordingSoundEngine* seen = recorder.get();
+    engine::SoundEngine::setShared(std::move(recorder));
+    EXPECT_EQ(&engine::SoundEngine::shared(), seen);
+    engine::SoundEngine::shared().playEffect("a.mp3", false);
+    EXPECT_EQ(seen->calls(), std::vector<std::string>{"effect a.mp3"});
+    engine::SoundEngine::setShared(std::make_unique<engine::SilentSoundEngine>());
+}
+
+TEST(RecordingSoundEngine, WritesEveryCallAndTracksTheMusic) {
+    engine::RecordingSoundEngine sound;
+    sound.preloadEffect("a.mp3");
+    EXPECT_EQ(sound.playEffect("a.mp3", false), 1u);
+    EXPECT_EQ(sound.playEffect("b.mp3", true), 2u);
+    sound.playBackgroundMusic("m.mp3", true);
+    EXPECT_TRUE(sound.isBackgroundMusicPlaying());
+    sound.pauseBackgroundMusic();
+    EXPECT_FALSE(sound.isBackgroundMusicPlaying());
+    sound.resumeBackgroundMusic();
+    EXPECT_TRUE(sound.isBackgroundMusicPlaying());
+    sound.stopBackgroundMusic(false);
+    EXPECT_FALSE(sound.isBackgroundMusicPlaying());
+    sound.playBackgroundMusic("n.mp3", false);
+    sound.stopBackgroundMusic(true);
+    sound.end();
+    EXPECT_EQ(sound.calls(),
+              (std::vector<std::string>{"preload a.mp3", "effect a.mp3", "effect b.mp3 loop",
+                                        "music m.mp3 loop", "pause", "resume", "stop",
+                                        "music n.mp3", "stop release", "end"}));
+}
+
+}  // namespace
