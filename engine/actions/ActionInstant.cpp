@@ -1,0 +1,9 @@
+#include "engine/actions/ActionInstant.h"
+
+namespace engine {
+
+void ActionInstant::step(float) {
+    update(1);
+}
+
+}  // namespace engine

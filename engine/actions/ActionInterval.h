@@ -1,0 +1,29 @@
+// An action that runs over its duration, turning elapsed time into progress.
+//
+// First-step rule: startWithTarget() sets the elapsed time to 0 and applies nothing. Each
+// step(dt) first adds dt to the elapsed time and then calls update(min(elapsed / duration, 1)),
+// so the first step after the start already counts its whole frame. An action of duration d
+// started between two frames applies progress 1 in the step in which the accumulated time first
+// reaches d (32 steps of 1/64 s for 0.5 s), and isDone() answers true from that step on. A
+// zero-length action applies update(1) in its first step.
+#pragma once
+
+#include "engine/actions/FiniteTimeAction.h"
+
+namespace engine {
+
+class ActionInterval : public FiniteTimeAction {
+public:
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    bool isDone() const override;
+    float getElapsed() const { return elapsed_; }
+
+protected:
+    explicit ActionInterval(float duration) { setDuration(duration); }
+
+private:
+    float elapsed_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/actions/FadeOut.h"
+
+#include <cstdint>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+FadeOut* FadeOut::create(float duration) {
+    return autoreleased(new FadeOut(duration));
+}
+
+void FadeOut::update(float t) {
+    if (target_) {
+        target_->setOpacity(static_cast<std::uint8_t>(255 * (1 - t)));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+// Runs an action a number of times. Each finished run gets its final update(1) and stop()
+// before the next run starts, in the same frame, with the frame's leftover progress; the last
+// run is stopped when the repeat itself is stopped.
+#pragma once
+
+#include "engine/actions/ActionInterval.h"
+
+namespace engine {
+
+class Repeat : public ActionInterval {
+public:
+    static Repeat* create(FiniteTimeAction* action, unsigned times);
+    ~Repeat() override;
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+
+    unsigned getCompleted() const { return completed_; }
+
+private:
+    Repeat(FiniteTimeAction* action, unsigned times);
+
+    FiniteTimeAction* inner_;
+    unsigned times_;
+    unsigned completed_ = 0;
+    bool innerRunning_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+// Runs an interval action again and again and is never done. When a run ends, it is stopped
+// and started again in the same frame, and the new run gets the time left over, so the period
+// stays exact whatever the frame length. A zero-length action runs once per frame.
+#pragma once
+
+#include "engine/actions/ActionInterval.h"
+
+namespace engine {
+
+class RepeatForever : public Action {
+public:
+    static RepeatForever* create(ActionInterval* action);
+    ~RepeatForever() override;
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void step(float dt) override;
+    bool isDone() const override;
+
+    ActionInterval* getInnerAction() const { return inner_; }
+
+private:
+    explicit RepeatForever(ActionInterval* action);
+
+    ActionInterval* inner_;
+};
+
+}  // namespace engine

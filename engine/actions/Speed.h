@@ -1,0 +1,30 @@
+// Runs an action at a rate: each frame the inner action steps by dt times the rate. A rate of
+// 0 holds the action where it stands; a later rate resumes it from there.
+#pragma once
+
+#include "engine/actions/Action.h"
+
+namespace engine {
+
+class Speed : public Action {
+public:
+    static Speed* create(Action* action, float rate);
+    ~Speed() override;
+
+    float getSpeed() const { return rate_; }
+    void setSpeed(float rate) { rate_ = rate; }
+    Action* getInnerAction() const { return inner_; }
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void step(float dt) override;
+    bool isDone() const override;
+
+private:
+    Speed(Action* action, float rate);
+
+    Action* inner_;
+    float rate_;
+};
+
+}  // namespace engine

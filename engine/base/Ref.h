@@ -1,0 +1,36 @@
+// Intrusive reference counting: every engine object starts with one reference, owned by its
+// creator. autorelease() hands that reference to the pool, which drops it at the end of the
+// frame, so a factory can return a new object without the caller managing it.
+#pragma once
+
+namespace engine {
+
+class Ref {
+public:
+    Ref() = default;
+    virtual ~Ref();
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+
+    void retain();
+    // Drops one reference; the object is deleted when none is left.
+    void release();
+    // Moves one reference to the autorelease pool; answers this object.
+    Ref* autorelease();
+    unsigned getReferenceCount() const { return refs_; }
+
+    // The scheduler's per-frame hook (scheduleUpdateForTarget); dt in seconds.
+    virtual void update(float dt);
+
+private:
+    unsigned refs_ = 1;
+};
+
+// Autoreleases a freshly made object and answers it with its own type.
+template <class T>
+T* autoreleased(T* object) {
+    object->autorelease();
+    return object;
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+// The director: the scene stack, the frame loop and the services every node uses (scheduler,
+// action manager, touch and keypad dispatch). There is one, reached by sharedDirector().
+//
+// One clock: nothing advances but step(dt). A step runs, in this order:
+//   1. the actions (ActionManager),
+//   2. the scheduled updates by priority, then the interval selectors (Scheduler),
+//   3. a scene change asked for since the last step (replace, push, pop),
+//   4. the autorelease pool's drain,
+//   5. the draw pass, only while a renderer is attached.
+// While the director is paused, steps 1 and 2 are skipped and no time passes for them.
+//
+// Scene changes other than the first scene (runWithScene) take effect in step 3: the scene
+// that leaves gets onExit (and, for replace and pop, cleanup) and the new one onEnter.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/director/Scheduler.h"
+#include "engine/touch/KeypadDispatcher.h"
+#include "engine/touch/TouchDispatcher.h"
+
+namespace engine {
+
+class Scene;
+class View;
+namespace gl {
+class Backend;
+}
+
+enum class Projection { k2D, k3D };
+
+class Director {
+public:
+    static Director* sharedDirector();
+
+    // Scenes. runWithScene starts the first scene at once; it does nothing while a scene runs.
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    void pushScene(Scene* scene);
+    // Refused (false) when only one scene is on the stack.
+    bool popScene();
+    Scene* getRunningScene() const { return running_.get(); }
+    std::size_t getSceneCount() const { return stack_.size(); }
+
+    // The frame loop.
+    void step(float dt);
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool isPaused() const { return paused_; }
+    unsigned getTotalFrames() const { return frames_; }
+    // The interval between frames the platform should keep, in seconds.
+    void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+    double getAnimationInterval() const { return animationInterval_; }
+
+    // The view: the window size is the view's size (0 by 0 without a view).
+    void setOpenGLView(View* view);
+    View* getOpenGLView() const { return view_; }
+    Size getWinSize() const;
+    // View coordinates (y downwards) to scene coordinates (y upwards), and back.
+    Point convertToGL(const Point& viewPoint) const;
+    Point convertToUI(const Point& glPoint) const;
+
+    // GL settings, applied through the attached renderer (kept until one is attached).
+    void setProjection(Projection projection);
+    Projection getProjection() const { return projection_; }
+    void setDepthTest(bool on);
+    bool isDepthTest() const { return depthTest_; }
+    // Blending for premultiplied alpha, depth test on, the projection, clear colour black,
+    // texturing and the vertex, colour and texture-coordinate arrays on.
+    void setGLDefaultValues();
+    // The draw pass runs only while a renderer is attached; attaching applies the defaults.
+    void attachRenderer(gl::Backend* renderer);
+    void detachRenderer();
+    gl::Backend* getRenderer() const { return renderer_; }
+
+    Scheduler* getScheduler() { return &scheduler_; }
+    ActionManager* getActionManager() { return &actionManager_; }
+    TouchDispatcher* getTouchDispatcher() { return &touchDispatcher_; }
+    KeypadDispatcher* getKeypadDispatcher() { return &keypadDispatcher_; }
+
+    // Ends every scene (onExit and cleanup), removes every touch and keypad delegate, resumes
+    // the loop, sets the frame count back to 0 and drains the pool. Scheduled objects that are not
+    // nodes stay scheduled.
+    void end();
+
+private:
+    Director() = default;
+    void switchScene();
+    void applyProjection();
+    void drawScene();
+
+    Scheduler scheduler_;
+    ActionManager actionManager_;
+    TouchDispatcher touchDispatcher_;
+    KeypadDispatcher keypadDispatcher_;
+    std::vector<RefPtr<Scene>> stack_;
+    RefPtr<Scene> running_;
+    RefPtr<Scene> next_;
+    bool cleanupLeaving_ = false;
+    bool paused_ = false;
+    unsigned frames_ = 0;
+    double animationInterval_ = 1.0 / 60;
+    View* view_ = nullptr;
+    gl::Backend* renderer_ = nullptr;
+    Projection projection_ = Projection::k3D;
+    bool depthTest_ = true;
+};
+
+}  // namespace engine

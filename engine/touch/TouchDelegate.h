@@ -1,0 +1,20 @@
+// A targeted touch delegate: offered each touch on its own. A delegate that answers true to
+// touchBegan claims the touch and then receives its moves and its end or cancellation.
+#pragma once
+
+namespace engine {
+
+class Event;
+class Touch;
+
+class TouchDelegate {
+public:
+    virtual ~TouchDelegate() = default;
+
+    virtual bool touchBegan(Touch* touch, Event* event);
+    virtual void touchMoved(Touch* touch, Event* event);
+    virtual void touchEnded(Touch* touch, Event* event);
+    virtual void touchCancelled(Touch* touch, Event* event);
+};
+
+}  // namespace engine

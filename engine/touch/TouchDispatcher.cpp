@@ -1,0 +1,195 @@
+#include "engine/touch/TouchDispatcher.h"
+
+#include <algorithm>
+
+#include "engine/base/RefPtr.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/touch/Touch.h"
+#include "engine/touch/TouchDelegate.h"
+#include "engine/touch/TouchSet.h"
+
+namespace engine {
+
+TouchDispatcher::~TouchDispatcher() {
+    for (auto& h : handlers_) {
+        releaseClaims(*h);
+    }
+}
+
+void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority,
+                                          bool swallowsTouches) {
+    if (!delegate) {
+        return;
+    }
+    const Pending pending{delegate, priority, swallowsTouches};
+    if (dispatching_ > 0) {
+        auto queued = std::find_if(toAdd_.begin(), toAdd_.end(),
+                                   [delegate](const Pending& p) { return p.delegate == delegate; });
+        if (queued == toAdd_.end()) {
+            toAdd_.push_back(pending);
+        }
+        return;
+    }
+    insert(pending);
+}
+
+void TouchDispatcher::insert(const Pending& pending) {
+    if (isRegistered(pending.delegate)) {
+        return;
+    }
+    auto handler = std::make_unique<Handler>(Handler{pending.delegate,
+                                                     dynamic_cast<Ref*>(pending.delegate),
+                                                     dynamic_cast<Node*>(pending.delegate),
+                                                     pending.priority,
+                                                     pending.swallows,
+                                                     false,
+                                                     {}});
+    auto pos =
+        std::find_if(handlers_.begin(), handlers_.end(), [&](const std::unique_ptr<Handler>& h) {
+            return !h->removed && h->priority >= pending.priority;
+        });
+    handlers_.insert(pos, std::move(handler));
+}
+
+void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
+    std::erase_if(toAdd_, [delegate](const Pending& p) { return p.delegate == delegate; });
+    for (auto it = handlers_.begin(); it != handlers_.end(); ++it) {
+        Handler& h = **it;
+        if (h.delegate != delegate || h.removed) {
+            continue;
+        }
+        h.removed = true;
+        if (dispatching_ == 0) {
+            releaseClaims(h);
+            handlers_.erase(it);
+        }
+        return;
+    }
+}
+
+void TouchDispatcher::removeAllDelegates() {
+    toAdd_.clear();
+    for (auto& h : handlers_) {
+        h->removed = true;
+    }
+    if (dispatching_ == 0) {
+        applyPending();
+    }
+}
+
+bool TouchDispatcher::isRegistered(const TouchDelegate* delegate) const {
+    return std::any_of(handlers_.begin(), handlers_.end(), [delegate](const auto& h) {
+        return h->delegate == delegate && !h->removed;
+    });
+}
+
+void TouchDispatcher::touchesBegan(const TouchSet& touches, Event* event) {
+    dispatch(touches, event, Phase::kBegan);
+}
+
+void TouchDispatcher::touchesMoved(const TouchSet& touches, Event* event) {
+    dispatch(touches, event, Phase::kMoved);
+}
+
+void TouchDispatcher::touchesEnded(const TouchSet& touches, Event* event) {
+    dispatch(touches, event, Phase::kEnded);
+}
+
+void TouchDispatcher::touchesCancelled(const TouchSet& touches, Event* event) {
+    dispatch(touches, event, Phase::kCancelled);
+}
+
+bool TouchDispatcher::isEligible(const Handler& handler) const {
+    if (!handler.node) {
+        return true;
+    }
+    Node* scene = Director::sharedDirector()->getRunningScene();
+    return scene && handler.node->isRunning() && handler.node->getRoot() == scene;
+}
+
+void TouchDispatcher::releaseClaims(Handler& handler) {
+    std::vector<Touch*> claimed;
+    claimed.swap(handler.claimed);
+    for (Touch* t : claimed) {
+        t->release();
+    }
+}
+
+void TouchDispatcher::dispatch(const TouchSet& touches, Event* event, Phase phase) {
+    if (!dispatchEvents_ || touches.empty()) {
+        return;
+    }
+    // Keep the touches alive even if a handler empties the caller's set.
+    const TouchSet held(touches);
+    ++dispatching_;
+    for (Touch* touch : held) {
+        // Handlers are only marked while dispatching, so indices stay valid.
+        for (std::size_t i = 0; i < handlers_.size(); ++i) {
+            if (offer(*handlers_[i], touch, event, phase)) {
+                break;
+            }
+        }
+    }
+    if (--dispatching_ == 0) {
+        applyPending();
+    }
+}
+
+// Offers one touch to one handler; answers whether the touch goes no further.
+bool TouchDispatcher::offer(Handler& h, Touch* touch, Event* event, Phase phase) {
+    if (h.removed) {
+        return false;
+    }
+    auto claim = std::find(h.claimed.begin(), h.claimed.end(), touch);
+    const bool eligible = isEligible(h);
+    RefPtr<Ref> keep(h.ref);
+    if (phase == Phase::kBegan) {
+        if (!eligible || !h.delegate->touchBegan(touch, event)) {
+            return false;
+        }
+        if (!h.removed && std::find(h.claimed.begin(), h.claimed.end(), touch) == h.claimed.end()) {
+            touch->retain();
+            h.claimed.push_back(touch);
+        }
+        return h.swallows;
+    }
+    if (claim == h.claimed.end()) {
+        return false;
+    }
+    const bool swallows = h.swallows;
+    if (phase == Phase::kMoved) {
+        if (eligible) {
+            h.delegate->touchMoved(touch, event);
+        }
+        return swallows;
+    }
+    // The end or cancellation drops the claim first, so that a handler may remove itself.
+    h.claimed.erase(claim);
+    RefPtr<Touch> held(touch);
+    touch->release();
+    if (eligible) {
+        if (phase == Phase::kEnded) {
+            h.delegate->touchEnded(touch, event);
+        } else {
+            h.delegate->touchCancelled(touch, event);
+        }
+    }
+    return swallows;
+}
+
+void TouchDispatcher::applyPending() {
+    for (auto& h : handlers_) {
+        if (h->removed) {
+            releaseClaims(*h);
+        }
+    }
+    std::erase_if(handlers_, [](const std::unique_ptr<Handler>& h) { return h->removed; });
+    std::vector<Pending> pending;
+    pending.swap(toAdd_);
+    for (const Pending& p : pending) {
+        insert(p);
+    }
+}
+
+}  // namespace engine

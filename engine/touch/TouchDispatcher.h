@@ -1,0 +1,84 @@
+// Hands touch events to targeted delegates. Delegates are offered a touch by priority, lower
+// first, and among equal priorities the one added last first. A delegate that claims a touch
+// (touchBegan answers true) gets its moves and its end or cancellation; a claiming delegate
+// that swallows keeps the touch from every delegate after it.
+//
+// A delegate that is a node is offered touches only while it runs in the director's running
+// scene, so the nodes of a scene under a pushed one, or of one being replaced, stay quiet.
+// Delegates are not owned: one removes itself before it goes (its destructor at the latest).
+//
+// Adding and removing delegates during a dispatch is deferred to its end; a delegate removed
+// during a dispatch gets nothing more from it, and one added during a dispatch gets the next
+// event. A delegate that is an engine object is kept alive while it handles a touch.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/touch/TouchesReceiver.h"
+
+namespace engine {
+
+class Node;
+class Ref;
+class Touch;
+class TouchDelegate;
+
+class TouchDispatcher : public TouchesReceiver {
+public:
+    // The touch priority of the engine's menus.
+    static constexpr int kMenuHandlerPriority = -128;
+
+    TouchDispatcher() = default;
+    ~TouchDispatcher();
+    TouchDispatcher(const TouchDispatcher&) = delete;
+    TouchDispatcher& operator=(const TouchDispatcher&) = delete;
+
+    // Adding a delegate that is already registered changes nothing.
+    void addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches);
+    void removeDelegate(TouchDelegate* delegate);
+    void removeAllDelegates();
+    bool isRegistered(const TouchDelegate* delegate) const;
+
+    // Off: every event is dropped.
+    void setDispatchEvents(bool dispatch) { dispatchEvents_ = dispatch; }
+    bool isDispatchEvents() const { return dispatchEvents_; }
+
+    void touchesBegan(const TouchSet& touches, Event* event) override;
+    void touchesMoved(const TouchSet& touches, Event* event) override;
+    void touchesEnded(const TouchSet& touches, Event* event) override;
+    void touchesCancelled(const TouchSet& touches, Event* event) override;
+
+private:
+    enum class Phase { kBegan, kMoved, kEnded, kCancelled };
+
+    struct Handler {
+        TouchDelegate* delegate;
+        Ref* ref;    // the delegate as an engine object, or null
+        Node* node;  // the delegate as a node, or null
+        int priority;
+        bool swallows;
+        bool removed = false;
+        std::vector<Touch*> claimed;  // retained
+    };
+
+    struct Pending {
+        TouchDelegate* delegate;
+        int priority;
+        bool swallows;
+    };
+
+    void dispatch(const TouchSet& touches, Event* event, Phase phase);
+    bool offer(Handler& handler, Touch* touch, Event* event, Phase phase);
+    bool isEligible(const Handler& handler) const;
+    void insert(const Pending& pending);
+    void releaseClaims(Handler& handler);
+    void applyPending();
+
+    std::vector<std::unique_ptr<Handler>> handlers_;
+    std::vector<Pending> toAdd_;
+    int dispatching_ = 0;
+    bool dispatchEvents_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// The touches of one touch event, each held once and retained while in the set, in the order
+// they were added.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class Touch;
+
+class TouchSet {
+public:
+    TouchSet() = default;
+    TouchSet(const TouchSet& other);
+    TouchSet& operator=(const TouchSet& other);
+    ~TouchSet();
+
+    // Adding a touch that is already in the set changes nothing.
+    void add(Touch* touch);
+    void remove(Touch* touch);
+    bool contains(const Touch* touch) const;
+    void clear();
+    std::size_t size() const { return touches_.size(); }
+    bool empty() const { return touches_.empty(); }
+    auto begin() const { return touches_.begin(); }
+    auto end() const { return touches_.end(); }
+
+private:
+    std::vector<Touch*> touches_;
+};
+
+// The platform's event object; touch handlers receive null or one of these.
+class Event {};
+
+}  // namespace engine
