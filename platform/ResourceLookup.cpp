@@ -135,21 +135,3 @@ bool FileIsInZip(const char* archivePath, const char* entryName) {
     ZipHandle zip = OpenZip(archivePath);
     return zip && unzLocateFile(zip.get(), entryName, 1) == UNZ_OK;
 }
-
-bool IsResourceName(std::string_view name) {
-    if (name.empty() || name[0] == '/') {
-        return false;
-    }
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        std::size_t end = name.find_first_of("/\\", start);
-        if (end == std::string_view::npos) {
-            end = name.size();
-        }
-        if (name.substr(start, end - start) == "..") {
-            return false;
-        }
-        start = end + 1;
-    }
-    return true;
-}

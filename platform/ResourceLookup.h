@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <string_view>
 
 // Takes the package archive path when it contains ".apk" (true), otherwise keeps the previous
 // one (false). Also installs ReadResourceFile as the engine's resource reader.
@@ -31,8 +30,3 @@ bool FileExist(const char* name);
 
 // Whether the zip archive at archivePath holds the entry, matched exactly.
 bool FileIsInZip(const char* archivePath, const char* entryName);
-
-// Whether a name taken from content (a map head's battle file or picture, a frame name, a
-// downloaded list's icons) may be used as a resource name: not empty, not starting with "/",
-// and without a ".." path segment. The callers that take such names check them with this.
-bool IsResourceName(std::string_view name);

@@ -184,24 +184,4 @@ TEST_F(ResourceLookupTest, AnArchiveThatIsNoZipFails) {
     EXPECT_FALSE(FileExist("solider.txt.cpt"));
 }
 
-TEST(IsResourceNameTest, PlainNamesOnly) {
-    const std::pair<const char*, bool> cases[] = {
-        {"level1-1.map", true},
-        {"More/icon.png", true},
-        {"a..b.png", true},
-        {"..x", true},
-        {"", false},
-        {"/etc/passwd", false},
-        {"..", false},
-        {"../save.dat", false},
-        {"a/../../b", false},
-        {"a/..", false},
-        {"a\\..\\b", false},
-        {"C:/x", true},
-    };
-    for (auto [name, ok] : cases) {
-        EXPECT_EQ(IsResourceName(name), ok) << name;
-    }
-}
-
 }  // namespace
