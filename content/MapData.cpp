@@ -3,9 +3,9 @@
 #include <string_view>
 #include <utility>
 
+#include "content/ResourceName.h"
 #include "foundation/FileStream.h"
 #include "foundation/StreamProxy.h"
-#include "platform/ResourceLookup.h"
 
 namespace {
 

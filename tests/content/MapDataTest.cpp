@@ -218,6 +218,7 @@ TEST_F(MapDataTest, BrokenMapsFailAndKeepTheLoadedMap) {
         {"battle name starting with /", [](MapFileSpec& s) { s.battle = "/data/battle.txt"; }},
         {"battle name climbing out", [](MapFileSpec& s) { s.battle = "../battle.txt"; }},
         {"picture name climbing out", [](MapFileSpec& s) { s.picture = "maps/../../x.jpg"; }},
+        {"picture name with a drive", [](MapFileSpec& s) { s.picture = "C:map.jpg"; }},
         {"picture name climbing out backwards",
          [](MapFileSpec& s) { s.picture = "maps\\..\\..\\x.jpg"; }},
         {"no land layer", [](MapFileSpec& s) { s.layers.pop_back(); }},
