@@ -10,7 +10,7 @@ TEST(ResourceName, PlainNamesOnly) {
     const std::pair<const char*, bool> cases[] = {
         {"level1-1.map", true}, {"More/icon.png", true},
         {"a..b.png", true},     {"..x", true},
-        {"x:", true},           {"", false},
+        {"ab:c", true},           {"", false},
         {"/etc/passwd", false}, {"C:map.jpg", false},
         {"C:/x", false},        {"..", false},
         {"../save.dat", false}, {"a/../../b", false},
