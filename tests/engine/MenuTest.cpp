@@ -76,9 +76,9 @@ protected:
 TEST_F(MenuTest, ATapThatBeginsAndEndsOnAnItemActivatesIt) {
     item(1, {200, 100});
     item(2, {400, 100});
-    tap({160, 85});  // lower-left area of item 1
+    tap({160, 85});               // lower-left area of item 1
     tap({200, 100}, {400, 100});  // began on 1, ended on 2: nothing
-    tap({300, 100});  // between the items
+    tap({300, 100});              // between the items
     EXPECT_EQ(screen->clicks, (std::vector<int>{1}));
 }
 

@@ -106,8 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, TouchPriority,
     ::testing::Values(
         // Lower priority first: the message box (-129) before the menu (-128) before the scene.
-        PriorityCase{{{"scene", 0, true, true}, {"menu", -128, true, true}, {"box", -129, true, true}},
-                     {"box began", "box moved", "box ended"}},
+        PriorityCase{
+            {{"scene", 0, true, true}, {"menu", -128, true, true}, {"box", -129, true, true}},
+            {"box began", "box moved", "box ended"}},
         // A delegate that does not claim passes the touch on.
         PriorityCase{{{"scene", 0, true, true}, {"box", -129, true, false}},
                      {"box began", "scene began", "scene moved", "scene ended"}},
