@@ -9,6 +9,8 @@
 
 #include "content/Item.h"
 
+class CRecord;
+
 namespace Globaldef {
 
 // A board tile: x counted rightwards from the left edge, y upwards from the bottom row.
@@ -165,6 +167,10 @@ struct Entry {
     Point from;
     Point to;
     bool fly = false;
+
+    // Reads "from" and "to" as pairs "x|y" (a missing piece reads 0) and "fly", which is true
+    // only when it is exactly "true". Every field is overwritten; a null record changes nothing.
+    void Load(const CRecord* record);
 };
 
 std::ostream& operator<<(std::ostream& os, const Entry& entry);
