@@ -170,8 +170,6 @@ TEST_F(MenuTest, TakesTouchesAtTheMenuPriorityAndSwallowsThem) {
     box->claim = true;
     tap({200, 100});
     EXPECT_EQ(screen->clicks.size(), 1u);  // the box took it first
-    d->removeDelegate(box);
-    d->removeDelegate(under);
 }
 
 }  // namespace

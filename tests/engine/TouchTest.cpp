@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TouchTest, DelegatesOutsideTheRunningSceneGetNothing) {
     Listener* outside = Listener::make(&log, "outside");
     dispatcher()->addTargetedDelegate(outside, -200, true);  // not in any scene
-    Listener* under = listen("under", -100, true);
+    listen("under", -100, true);
     director()->pushScene(engine::Scene::create());
     step();  // the pushed scene runs; `under` is in the scene below it
     Listener* top = Listener::make(&log, "top");
@@ -134,9 +134,16 @@ TEST_F(TouchTest, DelegatesOutsideTheRunningSceneGetNothing) {
     begin();
     end();
     EXPECT_EQ(log, (std::vector<std::string>{"top began", "top ended"}));
-    dispatcher()->removeDelegate(outside);
-    dispatcher()->removeDelegate(under);
-    dispatcher()->removeDelegate(top);
+}
+
+TEST_F(TouchTest, ADestroyedDelegateLeavesTheDispatcher) {
+    auto* l = new Listener;
+    l->log = &log;
+    dispatcher()->addTargetedDelegate(l, 0, true);
+    l->release();
+    EXPECT_FALSE(dispatcher()->isRegistered(l));
+    begin();
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(TouchTest, ChangesDuringADispatchWaitForItsEnd) {
@@ -156,7 +163,6 @@ TEST_F(TouchTest, ChangesDuringADispatchWaitForItsEnd) {
     first->onBegan = nullptr;
     begin();
     EXPECT_EQ(log, (std::vector<std::string>{"late began"}));
-    dispatcher()->removeAllDelegates();
 }
 
 TEST_F(TouchTest, AHandlerThatReplacesTheSceneAndRemovesItself) {
@@ -166,13 +172,12 @@ TEST_F(TouchTest, AHandlerThatReplacesTheSceneAndRemovesItself) {
         l->removeFromParentAndCleanup(true);  // drops the last reference but one
         director()->replaceScene(engine::Scene::create());
     };
-    Listener* next = listen("next", 1, false);
+    listen("next", 1, false);
     begin();
     end();
     step();
     EXPECT_NE(director()->getRunningScene(), scene);
     EXPECT_EQ(log, (std::vector<std::string>{"l began", "l ended"}));
-    dispatcher()->removeDelegate(next);
 }
 
 TEST_F(TouchTest, AClaimedTouchStaysWithItsDelegateUntilItEnds) {
@@ -186,7 +191,6 @@ TEST_F(TouchTest, AClaimedTouchStaysWithItsDelegateUntilItEnds) {
     end();
     move();  // after the end the touch is no longer claimed
     EXPECT_EQ(log, (std::vector<std::string>{"a began", "a moved", "a ended"}));
-    dispatcher()->removeAllDelegates();
 }
 
 TEST_F(TouchTest, TouchKeepsItsPreviousPointAndConvertsToGL) {
