@@ -14,9 +14,9 @@ engine::Scheduler& scheduler() {
 
 }  // namespace
 
-CTimerMgr& CTimerMgr::Instance() {
+CTimerMgr* CTimerMgr::Instance() {
     static CTimerMgr manager;
-    return manager;
+    return &manager;
 }
 
 CTimerMgr::CTimerMgr() {

@@ -28,7 +28,7 @@ public:
     };
 
     // The one manager of the process, built on first use.
-    static CTimerMgr& Instance();
+    static CTimerMgr* Instance();
 
     // Registers with the engine's scheduler at update priority 1.
     CTimerMgr();

@@ -1,8 +1,8 @@
 #include "platform/KeyDispatch.h"
 
-KeyDispatch& KeyDispatch::Instance() {
+KeyDispatch* KeyDispatch::Instance() {
     static KeyDispatch dispatch;
-    return dispatch;
+    return &dispatch;
 }
 
 void KeyDispatch::onKeyDown(int key) {

@@ -19,7 +19,7 @@ public:
     static constexpr int kBackKey = 4;
     static constexpr int kMenuKey = 82;
 
-    static KeyDispatch& Instance();
+    static KeyDispatch* Instance();
 
     // Appends the listener; false for null.
     bool Reg(KeyNotify* listener) { return listeners_.Reg(listener); }

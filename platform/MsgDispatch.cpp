@@ -1,8 +1,8 @@
 #include "platform/MsgDispatch.h"
 
-MsgDispatch& MsgDispatch::Instance() {
+MsgDispatch* MsgDispatch::Instance() {
     static MsgDispatch dispatch;
-    return dispatch;
+    return &dispatch;
 }
 
 void MsgDispatch::onMessage(int a, int b, const std::string& text) {

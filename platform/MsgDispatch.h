@@ -18,7 +18,7 @@ protected:
 
 class MsgDispatch {
 public:
-    static MsgDispatch& Instance();
+    static MsgDispatch* Instance();
 
     // Appends the listener; false for null.
     bool Reg(MsgNotify* listener) { return listeners_.Reg(listener); }

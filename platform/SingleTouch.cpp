@@ -15,9 +15,9 @@ void deliver(GlView& view, Deliver event) {
 
 }  // namespace
 
-SingleTouch& SingleTouch::Instance() {
+SingleTouch* SingleTouch::Instance() {
     static SingleTouch input(*GlView::Instance());
-    return input;
+    return &input;
 }
 
 SingleTouch::~SingleTouch() {
@@ -53,6 +53,9 @@ void SingleTouch::Begin(int id, float x, float y) {
 }
 
 void SingleTouch::Move(int count, const int* ids, const float* xs, const float* ys) {
+    if (!ids || !xs || !ys) {
+        count = 0;
+    }
     engine::TouchSet set;
     for (int i = 0; i < count; ++i) {
         if (!touch_ || ids[i] != trackedId_) {
@@ -76,6 +79,9 @@ void SingleTouch::End(int id, float x, float y) {
 }
 
 void SingleTouch::Cancel(int count, const int* ids, const float* xs, const float* ys) {
+    if (!ids || !xs || !ys) {
+        count = 0;
+    }
     engine::TouchSet set;
     for (int i = 0; i < count; ++i) {
         if (touch_ && ids[i] == trackedId_) {

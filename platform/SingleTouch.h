@@ -16,7 +16,7 @@ class Touch;
 class SingleTouch {
 public:
     // The input of the process, over GlView::Instance().
-    static SingleTouch& Instance();
+    static SingleTouch* Instance();
 
     explicit SingleTouch(GlView& view) : view_(view) {}
     ~SingleTouch();
@@ -24,7 +24,7 @@ public:
     SingleTouch& operator=(const SingleTouch&) = delete;
 
     void Begin(int id, float x, float y);
-    // The first `count` entries of each array are read.
+    // The first `count` entries of each array are read; a null array makes the report empty.
     void Move(int count, const int* ids, const float* xs, const float* ys);
     void End(int id, float x, float y);
     void Cancel(int count, const int* ids, const float* xs, const float* ys);

@@ -97,6 +97,18 @@ TEST_F(AnimateTest, RepeatedForeverItLoopsOverTheFrames) {
     EXPECT_EQ(shownIndex(), 1);
 }
 
+TEST_F(AnimateTest, ReplacedFramesTakeOverFromTheNextStep) {
+    // The enemies' walk: the direction's frames replace the list while it loops.
+    Animation* walk = Animation::create({frames[0], frames[1]}, 0.125f);
+    shower->runAction(engine::RepeatForever::create(Animate::create(walk)));
+    step(9);
+    EXPECT_EQ(shownIndex(), 1);
+    walk->setFrames({frames[2], frames[3], frames[1]});
+    step();
+    EXPECT_EQ(shownIndex(), 3);  // 10/64 s of 0.25 s, over three frames
+    EXPECT_EQ(walk->getFrames().size(), 3u);
+}
+
 TEST_F(AnimateTest, OnANodeThatShowsNoFramesItOnlyTakesItsTime) {
     engine::Node* plain = engine::Node::create();
     shower->addChild(plain);

@@ -109,6 +109,14 @@ TEST_F(SingleTouchTest, EndsAndCancels) {
                                         "cancelled 5@30,40", "began 6@1,2"}));
 }
 
+TEST_F(SingleTouchTest, NullArraysMakeAnEmptyReport) {
+    input.Begin(5, 1, 2);
+    input.Move(3, nullptr, nullptr, nullptr);
+    input.Cancel(2, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(input.IsTracking());
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"began 5@1,2", "moved", "cancelled"}));
+}
+
 TEST_F(SingleTouchTest, PositionsGoThroughTheViewportAndBothFactors) {
     GlView narrow;
     narrow.setFrameSize(768, 480);
