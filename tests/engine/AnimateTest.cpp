@@ -39,6 +39,7 @@ protected:
         runScene()->addChild(shower);
         for (int i = 0; i < 4; ++i) {
             frames.push_back(SpriteFrame::create(nullptr, {float(i * 10), 0, 10, 10}));
+            held.push_back(frames.back());
         }
         original = SpriteFrame::create(nullptr, {0, 0, 1, 1});
         shower->setDisplayFrame(original);
@@ -53,6 +54,7 @@ protected:
     }
     Shower* shower = nullptr;
     std::vector<SpriteFrame*> frames;
+    std::vector<engine::RefPtr<SpriteFrame>> held;  // the frames outlive each animation
     SpriteFrame* original = nullptr;
 };
 
