@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "content/Numeric.h"
+#include "foundation/Ini.h"
 #include "state/GData.h"
 
 namespace Globaldef {
@@ -99,6 +100,15 @@ int EnemyInfo::GetDropItem(int bonus) const {
         }
     }
     return 0;
+}
+
+void Entry::Load(const CRecord* record) {
+    if (record == nullptr) {
+        return;
+    }
+    record->ToInt("from", from.x, from.y);
+    record->ToInt("to", to.x, to.y);
+    fly = record->ToString("fly") == "true";
 }
 
 std::ostream& operator<<(std::ostream& os, const Entry& entry) {

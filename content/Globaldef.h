@@ -9,6 +9,8 @@
 
 #include "content/Item.h"
 
+class CRecord;
+
 namespace Globaldef {
 
 // A board tile: x counted rightwards from the left edge, y upwards from the bottom row.
@@ -165,8 +167,34 @@ struct Entry {
     Point from;
     Point to;
     bool fly = false;
+
+    // Reads "from" and "to" as pairs "x|y" (a missing piece reads 0) and "fly", which is true
+    // only when it is exactly "true". Every field is overwritten; a null record changes nothing.
+    void Load(const CRecord* record);
 };
 
 std::ostream& operator<<(std::ostream& os, const Entry& entry);
+
+// How a battle takes its waves: the file's waves in order, or endless random waves made from
+// the same table.
+enum BATTLEMODE {
+    BATTLEMODE_NORMAL = 0,
+    BATTLEMODE_ENDLESS = 1,
+};
+
+// What a won battle pays: gold, medals and item chances.
+struct Reward {
+    struct DropItem {
+        std::uint16_t id = 0;
+        std::int32_t chance = 0;
+
+        friend bool operator==(const DropItem&, const DropItem&) = default;
+    };
+
+    std::int32_t gold = 0;
+    std::int32_t jewel = 0;
+    std::uint16_t extra = 0;  // always 0
+    std::vector<DropItem> items;
+};
 
 }  // namespace Globaldef

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "content/Numeric.h"
+#include "foundation/Ini.h"
 
 namespace {
 
@@ -31,6 +32,44 @@ constexpr Unit BaseAttr::*kSummed[] = {
     &BaseAttr::maxenergy,      &BaseAttr::gatherenergy,
     &BaseAttr::init_gold,      &BaseAttr::init_life,
 };
+
+struct NamedUnit {
+    Unit BaseAttr::*unit;
+    const char* key;
+};
+
+// Every unit with the record key of its name.
+constexpr NamedUnit kLoaded[] = {
+    {&BaseAttr::physical, "physical"},
+    {&BaseAttr::fire, "fire"},
+    {&BaseAttr::water, "water"},
+    {&BaseAttr::air, "air"},
+    {&BaseAttr::earth, "earth"},
+    {&BaseAttr::critical, "critical"},
+    {&BaseAttr::speed, "speed"},
+    {&BaseAttr::range, "range"},
+    {&BaseAttr::money, "money"},
+    {&BaseAttr::jewel, "jewel"},
+    {&BaseAttr::dropitem, "dropitem"},
+    {&BaseAttr::attack_fly, "attack_fly"},
+    {&BaseAttr::hire_price, "hire_price"},
+    {&BaseAttr::splash, "splash"},
+    {&BaseAttr::save, "save"},
+    {&BaseAttr::highland_range, "highland_range"},
+    {&BaseAttr::highland_damage, "highland_damage"},
+    {&BaseAttr::beatback, "beatback"},
+    {&BaseAttr::energydrain, "energydrain"},
+    {&BaseAttr::maxenergy, "maxenergy"},
+    {&BaseAttr::gatherenergy, "gatherenergy"},
+    {&BaseAttr::init_gold, "init_gold"},
+    {&BaseAttr::init_life, "init_life"},
+    {&BaseAttr::maxlevel, "maxlevel"},
+    {&BaseAttr::anti_stealth, "anti_stealth"},
+};
+
+float ReadFloat(const CRecord& record, const std::string& key) {
+    return Numeric::ToFloat(record.ToDouble(key));
+}
 
 struct LabelledUnit {
     Unit BaseAttr::*unit;
@@ -62,6 +101,46 @@ constexpr LabelledUnit kDescribed[] = {
 };
 
 }  // namespace
+
+void Unit::Load(const CRecord& record, const std::string& key) {
+    value = ReadFloat(record, key);
+    percent = ReadFloat(record, key + "_pc");
+}
+
+void Poison::Load(const CRecord& record, const std::string& key) {
+    prob = record.ToInt(key + "_prob");
+    time = ReadFloat(record, key + "_time");
+    value = record.ToInt(key);
+}
+
+void Dazzle::Load(const CRecord& record, const std::string& key) {
+    prob = record.ToInt(key + "_prob");
+    time = ReadFloat(record, key + "_time");
+}
+
+void BaseAttr::Load(const CRecord& record) {
+    for (const NamedUnit& named : kLoaded) {
+        (this->*named.unit).Load(record, named.key);
+    }
+    splash.value = std::max(splash.value, 1.0f);
+    monster_speed.Load(record, "monster_speed");
+    poison.Load(record, "poison");
+    dazzle.Load(record, "dazzle");
+}
+
+void Item::Load(const CRecord& record) {
+    BaseAttr::Load(record);
+    buy_gold = record.ToInt("buy_gold");
+    buy_jewel = record.ToInt("buy_jewel");
+    equip_type = record.ToInt("equip_type");
+    unlock_slot = record.ToInt("unlock_slot");
+    need_level = record.ToInt("need_level");
+    name = record.ToString("name");
+    filename = record.ToString("filename");
+    if (filename.empty()) {
+        filename = name;
+    }
+}
 
 int Unit::GetResult(int x) const {
     if (value != 0.0f) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+class CRecord;
+
 // A bonus on one quantity: x becomes x + value, then x * (percent + 100) / 100; each step only
 // when its part is non-zero.
 struct Unit {
@@ -14,6 +16,9 @@ struct Unit {
 
     Unit() = default;
     Unit(float v, float pc) : value(v), percent(pc) {}
+
+    // value from the key, percent from key + "_pc"; a missing key reads 0.
+    void Load(const CRecord& record, const std::string& key);
 
     // The unit applied to an integer, in single precision, truncated after each step.
     int GetResult(int x) const;
@@ -41,6 +46,9 @@ struct Poison {
     Poison() = default;
     Poison(int p, float t, int v) : prob(p), time(t), value(v) {}
 
+    // prob from key + "_prob", time from key + "_time", value from the key itself.
+    void Load(const CRecord& record, const std::string& key);
+
     // Chances add; the longer time and the value of larger magnitude stay (the left one on a tie).
     Poison& operator+=(const Poison& other);
     Poison operator+(const Poison& other) const;
@@ -53,6 +61,9 @@ struct Dazzle {
 
     Dazzle() = default;
     Dazzle(int p, float t) : prob(p), time(t) {}
+
+    // prob from key + "_prob", time from key + "_time".
+    void Load(const CRecord& record, const std::string& key);
 
     Dazzle& operator+=(const Dazzle& other);
     Dazzle operator+(const Dazzle& other) const;
@@ -89,6 +100,9 @@ struct BaseAttr {
     Poison poison;
     Dazzle dazzle;
 
+    // Every attribute from the key of its name; a splash below 1 becomes 1 (one enemy hit).
+    void Load(const CRecord& record);
+
     // The player's view of the attributes, one line each; counter is set to the number of
     // effects described (a price rise does not count, a price cut does).
     std::string GetDescribe(int& counter) const;
@@ -117,6 +131,10 @@ struct Item : BaseAttr {
     std::string name;
     // Sprite-frame name of the item's picture.
     std::string filename;
+
+    // The attributes, then the prices, type, slot, level need and texts; an empty filename
+    // takes the name.
+    void Load(const CRecord& record);
 
     // Name, a spacer line, the unlock line and the attributes. The colour tells how many effects
     // the item has: white below 2, green at 2, orange above.

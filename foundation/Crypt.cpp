@@ -38,20 +38,29 @@ inline void StoreLittle(unsigned char* p, std::uint32_t v) {
     p[3] = static_cast<unsigned char>(v >> 24);
 }
 
-struct Crc16Table {
-    std::uint16_t entries[256];
-    constexpr Crc16Table() : entries() {
+// CRC-16/XMODEM tables for eight bytes at a time: entries[0] is the usual byte table, and
+// entries[k][x] is the CRC of byte x followed by k zero bytes. The CRC being linear, eight
+// bytes fold into the register with one lookup each.
+struct Crc16Tables {
+    std::uint16_t entries[8][256];
+    constexpr Crc16Tables() : entries() {
         for (unsigned i = 0; i < 256; ++i) {
             unsigned crc = i << 8;
             for (int bit = 0; bit < 8; ++bit) {
                 crc = (crc & 0x8000) ? (crc << 1) ^ 0x1021 : crc << 1;
             }
-            entries[i] = static_cast<std::uint16_t>(crc);
+            entries[0][i] = static_cast<std::uint16_t>(crc);
+        }
+        for (int k = 1; k < 8; ++k) {
+            for (unsigned i = 0; i < 256; ++i) {
+                unsigned prev = entries[k - 1][i];
+                entries[k][i] = static_cast<std::uint16_t>((prev << 8) ^ entries[0][prev >> 8]);
+            }
         }
     }
 };
 
-constexpr Crc16Table kCrc16Table;
+constexpr Crc16Tables kCrc16;
 
 }  // namespace
 
@@ -85,40 +94,51 @@ void Blowfish_Init(BlowfishContext* context, const unsigned char* key, int keyLe
     }
 }
 
+// The sixteen rounds, unrolled: two rounds per step with the halves' roles exchanged
+// instead of swapped.
 void Blowfish_Encrypt(const BlowfishContext* context, std::uint32_t& left, std::uint32_t& right) {
+    const std::uint32_t* P = context->P;
     std::uint32_t l = left;
     std::uint32_t r = right;
-    // Two rounds per step with the halves' roles exchanged instead of swapped.
+#pragma GCC unroll 8
     for (int i = 0; i < 16; i += 2) {
-        l ^= context->P[i];
+        l ^= P[i];
         r ^= F(context, l);
-        r ^= context->P[i + 1];
+        r ^= P[i + 1];
         l ^= F(context, r);
     }
-    left = r ^ context->P[17];
-    right = l ^ context->P[16];
+    left = r ^ P[17];
+    right = l ^ P[16];
 }
 
 void Blowfish_Decrypt(const BlowfishContext* context, std::uint32_t& left, std::uint32_t& right) {
+    const std::uint32_t* P = context->P;
     std::uint32_t l = left;
     std::uint32_t r = right;
+#pragma GCC unroll 8
     for (int i = 17; i > 1; i -= 2) {
-        l ^= context->P[i];
+        l ^= P[i];
         r ^= F(context, l);
-        r ^= context->P[i - 1];
+        r ^= P[i - 1];
         l ^= F(context, r);
     }
-    left = r ^ context->P[0];
-    right = l ^ context->P[1];
+    left = r ^ P[0];
+    right = l ^ P[1];
 }
 
 std::uint16_t Crc16(const void* data, std::size_t length) {
     const auto* p = static_cast<const unsigned char*>(data);
-    std::uint16_t crc = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        crc = static_cast<std::uint16_t>((crc << 8) ^ kCrc16Table.entries[(crc >> 8) ^ p[i]]);
+    const auto& t = kCrc16.entries;
+    unsigned crc = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        crc = t[7][p[i] ^ (crc >> 8)] ^ t[6][p[i + 1] ^ (crc & 0xFF)] ^ t[5][p[i + 2]] ^
+              t[4][p[i + 3]] ^ t[3][p[i + 4]] ^ t[2][p[i + 5]] ^ t[1][p[i + 6]] ^ t[0][p[i + 7]];
     }
-    return crc;
+    for (; i < length; ++i) {
+        crc = ((crc << 8) & 0xFFFF) ^ t[0][(crc >> 8) ^ p[i]];
+    }
+    return static_cast<std::uint16_t>(crc);
 }
 
 bf::bf() : m_context{} {}

@@ -35,11 +35,15 @@ public:
     virtual void setPosition(const Point& position);
     void setPosition(float x, float y) { setPosition(Point(x, y)); }
     const Point& getPosition() const { return position_; }
+    // Pixels equal points: the content scale is 1 (Director::getContentScaleFactor).
+    void setPositionInPixels(const Point& position) { setPosition(position); }
+    const Point& getPositionInPixels() const { return position_; }
     void setAnchorPoint(const Point& anchor);
     const Point& getAnchorPoint() const { return anchor_; }
     const Point& getAnchorPointInPoints() const { return anchorInPoints_; }
     virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return contentSize_; }
+    const Size& getContentSizeInPixels() const { return contentSize_; }
     void setScale(float scale);
     void setScaleX(float scale) { scaleX_ = scale; }
     void setScaleY(float scale) { scaleY_ = scale; }

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "foundation/Ini.h"
 #include "state/GData.h"
 
 namespace {
@@ -326,6 +327,34 @@ TEST(RoadEntry, WritesItsTiles) {
     std::ostringstream os;
     os << entry;
     EXPECT_EQ(os.str(), "\tfrom=3|-1, to=12|7\n");
+}
+
+TEST(RoadEntryLoad, ReadsTilesAndTheFlyFlag) {
+    struct Case {
+        const char* line;
+        Globaldef::Point from, to;
+        bool fly;
+    };
+    const Case cases[] = {
+        {"from=3|4, to=10|2, fly=true", {3, 4}, {10, 2}, true},
+        {"from=3|4, to=10|2", {3, 4}, {10, 2}, false},
+        {"from=3|4, to=10|2, fly=True", {3, 4}, {10, 2}, false},
+        {"from=3|4, to=10|2, fly=true1", {3, 4}, {10, 2}, false},
+        {"from=7, to=|5, fly= true ", {7, 0}, {0, 5}, true},
+        {"fly=false", {0, 0}, {0, 0}, false},
+    };
+    Globaldef::Entry entry;  // reused: every field is overwritten
+    for (const Case& c : cases) {
+        const CRecord record(c.line);
+        entry.Load(&record);
+        EXPECT_EQ(entry.from, c.from) << c.line;
+        EXPECT_EQ(entry.to, c.to) << c.line;
+        EXPECT_EQ(entry.fly, c.fly) << c.line;
+        entry = Globaldef::Entry{{9, 9}, {9, 9}, true};
+    }
+    entry.Load(nullptr);
+    EXPECT_EQ(entry.from, (Globaldef::Point{9, 9}));
+    EXPECT_TRUE(entry.fly);
 }
 
 }  // namespace

@@ -121,10 +121,30 @@ TEST(BlowfishTest, StartsZeroedAndRefusesAnEmptyKey) {
     EXPECT_EQ(Container(keyed, plain), before);
 }
 
+// The definition, one bit at a time.
+std::uint16_t BitwiseCrc16(const Bytes& data) {
+    unsigned crc = 0;
+    for (unsigned char byte : data) {
+        crc ^= unsigned{byte} << 8;
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc & 0x8000) ? ((crc << 1) ^ 0x1021) & 0xFFFF : (crc << 1) & 0xFFFF;
+        }
+    }
+    return static_cast<std::uint16_t>(crc);
+}
+
 TEST(Crc16Test, Xmodem) {
     EXPECT_EQ(Crypt::Crc16("123456789", 9), 0x31C3);
     EXPECT_EQ(Crypt::Crc16("", 0), 0);
     EXPECT_EQ(Crypt::Crc16("A", 1), 0x58E5);
+}
+
+TEST(Crc16Test, MatchesTheBitwiseDefinitionAtEveryLength) {
+    Bytes data;
+    for (int n = 0; n < 70; ++n) {
+        EXPECT_EQ(Crypt::Crc16(data.data(), data.size()), BitwiseCrc16(data)) << n;
+        data.push_back(static_cast<unsigned char>(n * 37 + 11));
+    }
 }
 
 TEST(ContainerTest, EncryptLength) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -88,6 +89,10 @@ TEST(MemoryStreamTest, WritesAppendOverwriteAndGrow) {
 
     EXPECT_EQ(t.Write("zz", -2), 0);
     EXPECT_EQ(t.Size(), 6);
+    // A count that would take the position past the int range is refused before any copy.
+    EXPECT_EQ(t.Write("zz", INT_MAX), 0);
+    EXPECT_EQ(t.Size(), 6);
+    EXPECT_EQ(t.Pos(), 6);
     EXPECT_EQ(MemoryStream("abc", -1).Size(), 0);
 }
 

@@ -28,22 +28,11 @@ bool Encrypt(const Args& args, Result& result) {
 }
 
 bool Decrypt(const Args& args, Result& result) {
-    Key key{};
-    std::vector<unsigned char> bytes;
-    if (!KeyOption(args, key, result.error) || !ReadFile(args.positional[0], bytes, result.error)) {
+    std::vector<unsigned char> plain;
+    if (!ReadContainer(args, args.positional[0], plain, result.error)) {
         return false;
     }
-    Crypt::bf cipher;
-    cipher.SetKey(key.data(), key.size());
-    int plain = bytes.size() > INT32_MAX
-                    ? -1
-                    : cipher.Decrypt(bytes.data(), static_cast<int>(bytes.size()));
-    if (plain < 0) {
-        result.error = args.positional[0] + " does not decipher (damaged, or another key)";
-        return false;
-    }
-    return WriteFile(args.positional[1], bytes.data(), static_cast<std::size_t>(plain),
-                     result.error);
+    return WriteFile(args.positional[1], plain.data(), plain.size(), result.error);
 }
 
 const VerbRegistration kEncrypt({"encrypt", "[--key HEX] IN OUT", {"--key"}, 2, Encrypt});

@@ -1,11 +1,9 @@
 // records: a record-file container as JSON, parsed by CIni's own rules. One member per
 // section, each an array of its records in file order, each record an object of its keys.
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "foundation/Crypt.h"
 #include "foundation/Ini.h"
 #include "tools/packtool/Json.h"
 #include "tools/packtool/Verb.h"
@@ -45,22 +43,11 @@ std::string IniJson(const CIni& ini) {
 }
 
 bool Records(const Args& args, Result& result) {
-    Key key{};
-    std::vector<unsigned char> bytes;
-    if (!KeyOption(args, key, result.error) || !ReadFile(args.positional[0], bytes, result.error)) {
+    std::vector<unsigned char> plain;
+    if (!ReadContainer(args, args.positional[0], plain, result.error)) {
         return false;
     }
-    Crypt::bf cipher;
-    cipher.SetKey(key.data(), key.size());
-    int plain = bytes.size() > INT32_MAX
-                    ? -1
-                    : cipher.Decrypt(bytes.data(), static_cast<int>(bytes.size()));
-    if (plain < 0) {
-        result.error = args.positional[0] + " does not decipher (damaged, or another key)";
-        return false;
-    }
-    std::string_view text(reinterpret_cast<const char*>(bytes.data()),
-                          static_cast<std::size_t>(plain));
+    std::string_view text(reinterpret_cast<const char*>(plain.data()), plain.size());
     result.out = IniJson(CIni::FromText(text));
     return true;
 }

@@ -1,10 +1,12 @@
 #include "tools/packtool/Verb.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "IbSettings.h"
 #include "engine/platform/FileUtils.h"
+#include "foundation/Crypt.h"
 
 namespace packtool {
 namespace {
@@ -65,6 +67,25 @@ bool KeyOption(const Args& args, Key& key, std::string& error) {
     for (std::size_t i = 0; i < key.size(); ++i) {
         key[i] = static_cast<std::uint8_t>(HexDigit(hex[2 * i]) * 16 + HexDigit(hex[2 * i + 1]));
     }
+    return true;
+}
+
+bool ReadContainer(const Args& args, const std::string& path, std::vector<unsigned char>& plain,
+                   std::string& error) {
+    Key key{};
+    if (!KeyOption(args, key, error) || !ReadFile(path, plain, error)) {
+        return false;
+    }
+    Crypt::bf cipher;
+    cipher.SetKey(key.data(), key.size());
+    int length = plain.size() > INT32_MAX
+                     ? -1
+                     : cipher.Decrypt(plain.data(), static_cast<int>(plain.size()));
+    if (length < 0) {
+        error = path + " does not decipher (damaged, or another key)";
+        return false;
+    }
+    plain.resize(static_cast<std::size_t>(length));
     return true;
 }
 

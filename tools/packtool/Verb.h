@@ -43,6 +43,11 @@ using Key = std::array<std::uint8_t, 8>;
 // The --key option (16 hex digits), or the data key when it is absent.
 bool KeyOption(const Args& args, Key& key, std::string& error);
 
+// Reads the container at path and deciphers it with the --key option's key: plain gets the
+// plain bytes. Fails when the file cannot be read or does not decipher.
+bool ReadContainer(const Args& args, const std::string& path, std::vector<unsigned char>& plain,
+                   std::string& error);
+
 // Reads a regular file whole.
 bool ReadFile(const std::string& path, std::vector<unsigned char>& bytes, std::string& error);
 // Writes a file through a temporary beside it, so that a failure leaves no partial output.

@@ -1,0 +1,56 @@
+#include "content/ItemData.h"
+
+#include <limits>
+#include <string>
+
+#include "foundation/Ini.h"
+#include "state/GStorageData.h"
+
+namespace {
+
+// Ids are 16 bits wide and 0 names no item.
+constexpr std::size_t kMaxItems = std::numeric_limits<std::uint16_t>::max();
+
+}  // namespace
+
+CItemData& CItemData::Instance() {
+    static CItemData data = [] {
+        CIni ini("item.txt");
+        return CItemData(ini);
+    }();
+    return data;
+}
+
+CItemData::CItemData(CIni& ini) {
+    while (items_.size() < kMaxItems) {
+        CSection* section = ini.GetSection("item" + std::to_string(items_.size() + 1));
+        if (section == nullptr) {
+            break;
+        }
+        Item& item = items_.emplace_back();
+        if (const CRecord* record = section->First()) {
+            item.Load(*record);
+        }
+    }
+    if (CSection* shop = ini.GetSection("initshop")) {
+        for (const CRecord* record = shop->First(); record != nullptr; record = shop->Next()) {
+            const int id = record->ToInt("item");
+            if (id >= 1 && id <= MaxId()) {
+                initShop_.push_back(static_cast<std::uint16_t>(id));
+            }
+        }
+    }
+    InitShop();
+}
+
+const Item* CItemData::GetItem(std::uint16_t id) const {
+    const std::uint16_t index = static_cast<std::uint16_t>(id - 1);  // id 0 wraps past the table
+    return index < items_.size() ? &items_[index] : nullptr;
+}
+
+void CItemData::InitShop() const {
+    CShopItems& shop = CGStorageData::Instance().shopItems;
+    for (const std::uint16_t id : initShop_) {
+        shop.AddItem(id);
+    }
+}
