@@ -24,7 +24,7 @@ SingleTouch::~SingleTouch() {
     drop();
 }
 
-void SingleTouch::set(int id, float x, float y) {
+void SingleTouch::setTracked(int id, float x, float y) {
     const engine::Rect viewport = view_.getViewPort();
     touch_->setTouchInfo(0, (x - viewport.origin.x) / view_.getScreenScaleFactorX(),
                          (y - viewport.origin.y) / view_.getScreenScaleFactorY());
@@ -45,7 +45,7 @@ void SingleTouch::Begin(int id, float x, float y) {
     }
     touch_ = engine::Touch::create();
     touch_->retain();  // the slot's own reference
-    set(id, x, y);
+    setTracked(id, x, y);
     trackedId_ = id;
     engine::TouchSet set;
     set.add(touch_);
@@ -61,7 +61,7 @@ void SingleTouch::Move(int count, const int* ids, const float* xs, const float* 
         if (!touch_ || ids[i] != trackedId_) {
             return;
         }
-        this->set(ids[i], xs[i], ys[i]);
+        setTracked(ids[i], xs[i], ys[i]);
         set.add(touch_);
     }
     deliver(view_, [&](engine::TouchesReceiver& r) { r.touchesMoved(set, nullptr); });
@@ -71,7 +71,7 @@ void SingleTouch::End(int id, float x, float y) {
     if (!touch_ || id != trackedId_) {
         return;
     }
-    set(id, x, y);
+    setTracked(id, x, y);
     engine::TouchSet set;
     set.add(touch_);
     drop();
@@ -85,7 +85,7 @@ void SingleTouch::Cancel(int count, const int* ids, const float* xs, const float
     engine::TouchSet set;
     for (int i = 0; i < count; ++i) {
         if (touch_ && ids[i] == trackedId_) {
-            this->set(ids[i], xs[i], ys[i]);
+            setTracked(ids[i], xs[i], ys[i]);
             set.add(touch_);
             drop();
         }
