@@ -4,17 +4,6 @@
 #include "engine/touch/TouchesReceiver.h"
 #include "platform/GlView.h"
 
-namespace {
-
-template <class Deliver>
-void deliver(GlView& view, Deliver event) {
-    if (engine::TouchesReceiver* receiver = view.getTouchesReceiver()) {
-        event(*receiver);
-    }
-}
-
-}  // namespace
-
 SingleTouch* SingleTouch::Instance() {
     static SingleTouch input(*GlView::Instance());
     return &input;
@@ -49,7 +38,9 @@ void SingleTouch::Begin(int id, float x, float y) {
     trackedId_ = id;
     engine::TouchSet set;
     set.add(touch_);
-    deliver(view_, [&](engine::TouchesReceiver& r) { r.touchesBegan(set, nullptr); });
+    if (engine::TouchesReceiver* receiver = view_.getTouchesReceiver()) {
+        receiver->touchesBegan(set, nullptr);
+    }
 }
 
 void SingleTouch::Move(int count, const int* ids, const float* xs, const float* ys) {
@@ -64,7 +55,9 @@ void SingleTouch::Move(int count, const int* ids, const float* xs, const float* 
         setTracked(ids[i], xs[i], ys[i]);
         set.add(touch_);
     }
-    deliver(view_, [&](engine::TouchesReceiver& r) { r.touchesMoved(set, nullptr); });
+    if (engine::TouchesReceiver* receiver = view_.getTouchesReceiver()) {
+        receiver->touchesMoved(set, nullptr);
+    }
 }
 
 void SingleTouch::End(int id, float x, float y) {
@@ -75,7 +68,9 @@ void SingleTouch::End(int id, float x, float y) {
     engine::TouchSet set;
     set.add(touch_);
     drop();
-    deliver(view_, [&](engine::TouchesReceiver& r) { r.touchesEnded(set, nullptr); });
+    if (engine::TouchesReceiver* receiver = view_.getTouchesReceiver()) {
+        receiver->touchesEnded(set, nullptr);
+    }
 }
 
 void SingleTouch::Cancel(int count, const int* ids, const float* xs, const float* ys) {
@@ -90,5 +85,7 @@ void SingleTouch::Cancel(int count, const int* ids, const float* xs, const float
             drop();
         }
     }
-    deliver(view_, [&](engine::TouchesReceiver& r) { r.touchesCancelled(set, nullptr); });
+    if (engine::TouchesReceiver* receiver = view_.getTouchesReceiver()) {
+        receiver->touchesCancelled(set, nullptr);
+    }
 }
