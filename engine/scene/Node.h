@@ -106,6 +106,7 @@ public:
     void unscheduleUpdate();
     void schedule(SEL_SCHEDULE selector, float interval = 0);
     void unschedule(SEL_SCHEDULE selector);
+    // Drops the update and every selector of this node.
     void unscheduleAllSelectors();
     // Holds this node's own actions and scheduled calls (not its children's).
     void pauseSchedulerAndActions();
