@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "foundation/Crypt.h"
 #include "support/MapFile.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
@@ -102,18 +101,13 @@ TEST_F(MapVerbsTest, MapReadFailsWhereTheGameDoes) {
 }
 
 TEST_F(MapVerbsTest, MapReadTakesTheKeyOption) {
-    const std::string plain = Board().Bytes();
-    Crypt::bf cipher;
-    const unsigned char key[8] = {0, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0xaa};
-    cipher.SetKey(key, 8);
-    std::string container(
-        static_cast<std::size_t>(cipher.GetEncryptLength(static_cast<int>(plain.size()))), '\0');
-    int length = 0;
-    cipher.Encrypt(plain.data(), static_cast<int>(plain.size()), container.data(), length);
-    const std::string file = temp.write("k.map.cpt", container);
+    const std::string plain = temp.write("k.map", Board().Bytes());
+    const std::string file = temp.file("k.map.cpt");
+    ASSERT_EQ(RunPacktool({"encrypt", "--key", "00112233445566aa", plain, file}).status, 0);
     const auto r = RunPacktool({"map-read", "--key", "00112233445566AA", file});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("\"width\": 3"), std::string::npos);
+    ExpectFailure(RunPacktool({"map-read", file}), "the data key");
 }
 
 TEST_F(MapVerbsTest, RouteCutsThePathAtItsTurns) {
