@@ -47,7 +47,7 @@ public:
     void setScale(float scale);
     void setScaleX(float scale) { scaleX_ = scale; }
     void setScaleY(float scale) { scaleY_ = scale; }
-    float getScale() const { return scaleX_; }
+    float getScale() const { return scaleX_; }  // the horizontal scale
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
     void setRotation(float degrees) { rotation_ = degrees; }
