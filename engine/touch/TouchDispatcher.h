@@ -5,7 +5,7 @@
 //
 // A delegate that is a node is offered touches only while it runs in the director's running
 // scene, so the nodes of a scene under a pushed one, or of one being replaced, stay quiet.
-// Delegates are not owned: one removes itself before it goes (its destructor at the latest).
+// Delegates are not owned; one that is destroyed leaves the dispatcher (~TouchDelegate).
 //
 // Adding and removing delegates during a dispatch is deferred to its end; a delegate removed
 // during a dispatch gets nothing more from it, and one added during a dispatch gets the next

@@ -1,0 +1,94 @@
+#include "platform/SingleTouch.h"
+
+#include "engine/touch/Touch.h"
+#include "engine/touch/TouchesReceiver.h"
+#include "platform/GlView.h"
+
+namespace {
+
+template <class Deliver>
+void deliver(GlView& view, Deliver event) {
+    if (engine::TouchesReceiver* receiver = view.getTouchesReceiver()) {
+        event(*receiver);
+    }
+}
+
+}  // namespace
+
+SingleTouch* SingleTouch::Instance() {
+    static SingleTouch input(*GlView::Instance());
+    return &input;
+}
+
+SingleTouch::~SingleTouch() {
+    drop();
+}
+
+void SingleTouch::set(int id, float x, float y) {
+    const engine::Rect viewport = view_.getViewPort();
+    touch_->setTouchInfo(0, (x - viewport.origin.x) / view_.getScreenScaleFactorX(),
+                         (y - viewport.origin.y) / view_.getScreenScaleFactorY());
+    touch_->setId(id);
+}
+
+void SingleTouch::drop() {
+    if (touch_) {
+        touch_->release();
+        touch_ = nullptr;
+    }
+    trackedId_ = -1;
+}
+
+void SingleTouch::Begin(int id, float x, float y) {
+    if (touch_) {
+        return;
+    }
+    touch_ = engine::Touch::create();
+    touch_->retain();  // the slot's own reference
+    set(id, x, y);
+    trackedId_ = id;
+    engine::TouchSet set;
+    set.add(touch_);
+    deliver(view_, [&](engine::TouchesReceiver& r) { r.touchesBegan(set, nullptr); });
+}
+
+void SingleTouch::Move(int count, const int* ids, const float* xs, const float* ys) {
+    if (!ids || !xs || !ys) {
+        count = 0;
+    }
+    engine::TouchSet set;
+    for (int i = 0; i < count; ++i) {
+        if (!touch_ || ids[i] != trackedId_) {
+            return;
+        }
+        this->set(ids[i], xs[i], ys[i]);
+        set.add(touch_);
+    }
+    deliver(view_, [&](engine::TouchesReceiver& r) { r.touchesMoved(set, nullptr); });
+}
+
+void SingleTouch::End(int id, float x, float y) {
+    if (!touch_ || id != trackedId_) {
+        return;
+    }
+    set(id, x, y);
+    engine::TouchSet set;
+    set.add(touch_);
+    drop();
+    deliver(view_, [&](engine::TouchesReceiver& r) { r.touchesEnded(set, nullptr); });
+}
+
+void SingleTouch::Cancel(int count, const int* ids, const float* xs, const float* ys) {
+    if (!ids || !xs || !ys) {
+        count = 0;
+    }
+    engine::TouchSet set;
+    for (int i = 0; i < count; ++i) {
+        if (touch_ && ids[i] == trackedId_) {
+            this->set(ids[i], xs[i], ys[i]);
+            set.add(touch_);
+            drop();
+        }
+    }
+    deliver(view_, [&](engine::TouchesReceiver& r) { r.touchesCancelled(set, nullptr); });
+}
