@@ -24,7 +24,8 @@ void CDownloadMgr::CancelDownload(const std::string& url) {
         return;
     }
     m_pending.erase(it);
-    Notify(url, [&](DownloadCallback* l) { l->OnDownloadComplete(url, DownloadCallback::kCancelled); });
+    Notify(url,
+           [&](DownloadCallback* l) { l->OnDownloadComplete(url, DownloadCallback::kCancelled); });
     ShellCommand::Send(ShellCommand::kCancelDownload, url);
 }
 

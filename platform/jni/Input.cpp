@@ -27,8 +27,7 @@ jsize Length(JNIEnv* env, jarray array) {
 // The first n entries of the three arrays of one pointer report, n the shortest length.
 struct Pointers {
     Pointers(JNIEnv* env, jintArray idArray, jfloatArray xArray, jfloatArray yArray) {
-        const jsize n =
-            std::min({Length(env, idArray), Length(env, xArray), Length(env, yArray)});
+        const jsize n = std::min({Length(env, idArray), Length(env, xArray), Length(env, yArray)});
         ids.resize(n);
         xs.resize(n);
         ys.resize(n);

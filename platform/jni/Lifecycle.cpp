@@ -20,8 +20,7 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 }
 
 // Stores nothing unless all three strings give characters.
-JNIEXPORT void JNICALL IB_SHELL_NATIVE(nativeSetEnviroment)(JNIEnv* env, jclass,
-                                                            jstring storageDir,
+JNIEXPORT void JNICALL IB_SHELL_NATIVE(nativeSetEnviroment)(JNIEnv* env, jclass, jstring storageDir,
                                                             jstring packageName, jstring userId) {
     std::string dir;
     std::string package;

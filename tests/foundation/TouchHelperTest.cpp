@@ -57,8 +57,12 @@ TEST_F(TouchGeometryTest, BoardPointToTile) {
         Globaldef::Point tile;
     };
     const Case cases[] = {
-        {{0, 0}, {0, 0}},      {{79.9f, 80}, {0, 1}},   {{-0.5f, 10}, {-1, 0}},
-        {{-79.5f, 0}, {-1, 0}}, {{-80, 0}, {-2, 0}},    {{959, -160}, {11, -3}},
+        {{0, 0}, {0, 0}},
+        {{79.9f, 80}, {0, 1}},
+        {{-0.5f, 10}, {-1, 0}},
+        {{-79.5f, 0}, {-1, 0}},
+        {{-80, 0}, {-2, 0}},
+        {{959, -160}, {11, -3}},
         {{1e20f, -1e20f}, {2147483647 / 80, -2147483648 / 80 - 1}},
     };
     for (const Case& c : cases) {
@@ -80,7 +84,7 @@ TEST_F(TouchGeometryTest, TouchIsInMapCoversTheWholeScreen) {
         Point screen;
         bool inside;
     };
-    const Case cases[] = {{{959.9f, 639.9f}, true}, {{0, 0}, true},     {{960, 0}, false},
+    const Case cases[] = {{{959.9f, 639.9f}, true}, {{0, 0}, true},      {{960, 0}, false},
                           {{0, 640}, false},        {{-0.1f, 5}, false}, {{5, -0.1f}, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(TouchHelper::TouchIsInMap(TouchAt(c.screen.x, c.screen.y)), c.inside)
@@ -110,8 +114,8 @@ TEST_F(TouchGeometryTest, IsInMapFollowsTheLoadedMapsSize) {
         Globaldef::Point tile;
         bool inside;
     };
-    const Case cases[] = {{{11, 7}, true},   {{0, 0}, true},   {{12, 0}, false},
-                          {{0, 8}, false},   {{0, -1}, false}, {{-1, 0}, false}};
+    const Case cases[] = {{{11, 7}, true}, {{0, 0}, true},   {{12, 0}, false},
+                          {{0, 8}, false}, {{0, -1}, false}, {{-1, 0}, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(TouchHelper::IsInMap(c.tile), c.inside) << c.tile.x << "," << c.tile.y;
     }
@@ -122,7 +126,7 @@ TEST_F(TouchGeometryTest, AngleTowardsATarget) {
         Point to;
         float degrees;
     };
-    const Case cases[] = {{{1, 0}, 0},   {{0, 1}, -90},  {{0, -1}, 90},  {{-1, 0}, 180},
+    const Case cases[] = {{{1, 0}, 0},   {{0, 1}, -90},   {{0, -1}, 90},  {{-1, 0}, 180},
                           {{1, 1}, -45}, {{-1, -1}, 135}, {{-1, 1}, 225}, {{0, 0}, 0}};
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(TouchHelper::GetAngle(Point(0, 0), c.to), c.degrees)
@@ -139,8 +143,8 @@ TEST_F(TouchGeometryTest, DistanceAndRangePoint) {
         int angle;
         Point expected;
     };
-    const Case cases[] = {{-90, {10, 5}}, {0, {15, 10}}, {90, {10, 15}}, {450, {10, 15}},
-                          {-360, {15, 10}}, {180, {5, 10}}};
+    const Case cases[] = {{-90, {10, 5}},  {0, {15, 10}},    {90, {10, 15}},
+                          {450, {10, 15}}, {-360, {15, 10}}, {180, {5, 10}}};
     for (const Case& c : cases) {
         const Point p = TouchHelper::GetAngleRangePoint(Point(10, 10), c.angle, 5);
         EXPECT_NEAR(p.x, c.expected.x, 1e-5) << c.angle;

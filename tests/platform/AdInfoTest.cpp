@@ -37,8 +37,12 @@ protected:
 
 TEST(UnescapeNewlinesTest, OnlyBackslashNBecomesALineFeed) {
     const std::pair<std::string, std::string> cases[] = {
-        {"two\\nlines", "two\nlines"}, {"\\n\\n", "\n\n"},    {"tab\\t", "tab\\t"},
-        {"\\\\n", "\\\n"},             {"end\\", "end\\"},    {"", ""},
+        {"two\\nlines", "two\nlines"},
+        {"\\n\\n", "\n\n"},
+        {"tab\\t", "tab\\t"},
+        {"\\\\n", "\\\n"},
+        {"end\\", "end\\"},
+        {"", ""},
         {"N\\N", "N\\N"},
     };
     for (const auto& [given, expected] : cases) {
@@ -83,7 +87,8 @@ TEST_F(AdInfoTest, BannerPictureMustBeAPlainFileName) {
 }
 
 TEST_F(AdInfoTest, MissingFileOrSectionLeavesTheDefaults) {
-    Write("other.txt", "game {\npicture=b.png, mode=ad\n}\nad {\n}\n");
+    // Both sections there without a record, and a record in another section.
+    Write("other.txt", "banner {\npicture=b.png, mode=ad, name=x\n}\nad {\n}\ngame {\n}\n");
     for (const char* name : {"absent.txt", "other.txt"}) {
         const AdBarInfo banner(name, Dir().c_str());
         EXPECT_EQ(banner.picture, "") << name;

@@ -176,7 +176,8 @@ TEST_F(DownloadMgrTest, ListenersThatLeaveOrJoinDuringAReport) {
         mgr->AddCallBack(&c, url);
     };
     mgr->OnComplete(url, true);
-    EXPECT_EQ(log, (std::vector<Report>{{"a", "complete", url, 0, 0}, {"c", "complete", url, 0, 0}}));
+    EXPECT_EQ(log,
+              (std::vector<Report>{{"a", "complete", url, 0, 0}, {"c", "complete", url, 0, 0}}));
 
     log.clear();
     mgr->OnProgress(url, 9);
