@@ -1,6 +1,7 @@
 #include "engine/draw/DrawingPrimitives.h"
 
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 #include <vector>
 
@@ -9,30 +10,27 @@
 namespace engine {
 namespace {
 
-void drawVertices(gl::Enum mode, const std::vector<Point>& points) {
-    if (points.empty()) {
-        return;
-    }
+void drawVertices(gl::Enum mode, const Point* points, std::size_t count) {
     gl::Backend& gl = gl::current();
     // Point is two packed floats, the layout the vertex array reads.
     static_assert(sizeof(Point) == 2 * sizeof(float));
-    gl.vertexPointer(2, gl::kFloat, 0, points.data());
-    gl.drawArrays(mode, 0, static_cast<int>(points.size()));
+    gl.vertexPointer(2, gl::kFloat, 0, points);
+    gl.drawArrays(mode, 0, static_cast<int>(count));
 }
 
 }  // namespace
 
 void drawLine(const Point& origin, const Point& destination) {
-    drawVertices(gl::kLines, {origin, destination});
+    const Point points[] = {origin, destination};
+    drawVertices(gl::kLines, points, 2);
 }
 
 void drawPoly(const Point* vertices, unsigned count, bool closePolygon, bool fill) {
     if (vertices == nullptr || count == 0) {
         return;
     }
-    std::vector<Point> points(vertices, vertices + count);
     gl::Enum mode = fill ? gl::kTriangleFan : closePolygon ? gl::kLineLoop : gl::kLineStrip;
-    drawVertices(mode, points);
+    drawVertices(mode, vertices, count);
 }
 
 void drawCircle(const Point& center, float radius, float angle, unsigned segments,
@@ -51,7 +49,7 @@ void drawCircle(const Point& center, float radius, float angle, unsigned segment
     if (drawLineToCenter) {
         points.push_back(center);
     }
-    drawVertices(gl::kLineStrip, points);
+    drawVertices(gl::kLineStrip, points.data(), points.size());
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 
 namespace testsupport {
 
-GlWindow::GlWindow(int width, int height)
+GlWindow::GlWindow(int width, int height, engine::View* view)
     : width_(width), height_(height), view_(engine::Size(float(width), float(height))) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = std::string("no display (run the render tests under xvfb-run): ") + SDL_GetError();
@@ -34,7 +34,7 @@ GlWindow::GlWindow(int width, int height)
     }
     SDL_GL_MakeCurrent(window_, context_);
     engine::Director* director = engine::Director::sharedDirector();
-    director->setOpenGLView(&view_);
+    director->setOpenGLView(view != nullptr ? view : &view_);
     director->attachRenderer(&backend_);
 }
 

@@ -15,9 +15,9 @@ namespace testsupport {
 
 class GlWindow {
 public:
-    // Opens the window and attaches the backend and a view of the window's size to the
-    // director; see isOpen() and error().
-    GlWindow(int width, int height);
+    // Opens the window and attaches the backend and a view to the director: the given one, or
+    // one of the window's size whose points are pixels. See isOpen() and error().
+    GlWindow(int width, int height, engine::View* view = nullptr);
     // Ends the director's scenes and detaches the backend and the view.
     ~GlWindow();
     GlWindow(const GlWindow&) = delete;
