@@ -44,18 +44,23 @@ TEST_F(ImageLoad, PrefersTheEncipheredFileAndNeverReadsThePlainOne) {
     EXPECT_EQ(files.reads("pic.png"), 0);
 }
 
-TEST_F(ImageLoad, FallsBackToThePlainFileWhenTheEncipheredOneIsMissingOrEmpty) {
-    for (bool emptyCpt : {false, true}) {
-        testsupport::MemoryResources own;
-        if (emptyCpt) {
-            own.add("pic.png.cpt", std::vector<uint8_t>{});
-        }
-        own.add("pic.png", Png(kGreen));
-        CImage image;
-        ASSERT_TRUE(image.Load("pic.png", engine::Image::kFmtPng)) << emptyCpt;
-        EXPECT_EQ(FirstPixel(image), (std::vector<uint8_t>{0, 255, 0}));
-        EXPECT_EQ(own.reads("pic.png"), 1);
-    }
+TEST_F(ImageLoad, FallsBackToThePlainFileWhenTheEncipheredOneIsMissing) {
+    files.add("pic.png", Png(kGreen));
+    CImage image;
+    ASSERT_TRUE(image.Load("pic.png", engine::Image::kFmtPng));
+    EXPECT_EQ(FirstPixel(image), (std::vector<uint8_t>{0, 255, 0}));
+    EXPECT_EQ(files.reads("pic.png.cpt"), 1);
+    EXPECT_EQ(files.reads("pic.png"), 1);
+}
+
+TEST_F(ImageLoad, AnEmptyEncipheredFileCountsAsMissing) {
+    testsupport::TestPackage package;
+    const std::vector<uint8_t> png = Png(kGreen);
+    package.addFile("pic.png.cpt", "").addFile("pic.png", std::string(png.begin(), png.end()));
+    ASSERT_TRUE(package.install());
+    CImage image;
+    ASSERT_TRUE(image.Load("pic.png", engine::Image::kFmtPng));
+    EXPECT_EQ(FirstPixel(image), (std::vector<uint8_t>{0, 255, 0}));
 }
 
 TEST_F(ImageLoad, FailuresLeaveThePictureEmptyWithoutTextureOrSprite) {
