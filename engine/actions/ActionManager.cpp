@@ -8,13 +8,31 @@
 
 namespace engine {
 
+namespace {
+
+// The pass asks for memory ahead of its use, in two stages: a node's action list first, then
+// (once that has arrived) the node and its actions themselves.
+constexpr std::size_t kListAhead = 8;
+constexpr std::size_t kObjectsAhead = 4;
+
+bool isLive(const Action* a) {
+    return a != nullptr;
+}
+
+}  // namespace
+
 ActionManager::~ActionManager() {
     removeAllActions();
 }
 
-ActionManager::Element* ActionManager::find(Node* target) const {
+ActionManager::Element* ActionManager::find(Node* target) {
     auto it = index_.find(target);
-    return it == index_.end() ? nullptr : it->second;
+    return it == index_.end() ? nullptr : &elements_[it->second];
+}
+
+const ActionManager::Element* ActionManager::find(Node* target) const {
+    auto it = index_.find(target);
+    return it == index_.end() ? nullptr : &elements_[it->second];
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -23,11 +41,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     Element* element = find(target);
     if (!element) {
-        elements_.push_back(std::make_unique<Element>());
-        element = elements_.back().get();
-        element->target = target;
-        element->paused = paused;
-        index_[target] = element;
+        index_[target] = elements_.size();
+        elements_.push_back({target, {}, paused, false});
+        element = &elements_.back();
     }
     action->retain();
     action->addedInPass_ = updating_ ? pass_ : pass_ - 1;
@@ -35,29 +51,30 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->startWithTarget(target);
 }
 
-void ActionManager::dropAction(Element& element, std::size_t index) {
-    Action* action = element.actions[index];
+void ActionManager::releaseLater(Action* action) {
     if (updating_) {
-        element.actions[index] = nullptr;
-        needsCompaction_ = true;
+        released_.push_back(action);
     } else {
-        element.actions.erase(element.actions.begin() + std::ptrdiff_t(index));
-    }
-    action->release();
-    const bool empty = std::none_of(element.actions.begin(), element.actions.end(),
-                                    [](Action* a) { return a != nullptr; });
-    if (empty) {
-        retire(element);
+        action->release();
     }
 }
 
-void ActionManager::retire(Element& element) {
-    if (element.dead) {
-        return;
-    }
-    element.dead = true;
-    index_.erase(element.target);
+void ActionManager::dropAction(Element& element, std::size_t index) {
+    Action* action = element.actions[index];
+    element.actions[index] = nullptr;
     needsCompaction_ = true;
+    if (std::none_of(element.actions.begin(), element.actions.end(), isLive)) {
+        retire(element);
+    }
+    releaseLater(action);
+}
+
+void ActionManager::retire(Element& element) {
+    if (!element.dead) {
+        element.dead = true;
+        index_.erase(element.target);
+        needsCompaction_ = true;
+    }
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -65,21 +82,20 @@ void ActionManager::removeAction(Action* action) {
         return;
     }
     Element* element = find(action->getTarget());
-    if (!element) {
+    if (!element || std::find(element->actions.begin(), element->actions.end(), action) ==
+                        element->actions.end()) {
         // A stopped action has forgotten its target: search every node.
-        for (auto& e : elements_) {
-            if (!e->dead &&
-                std::find(e->actions.begin(), e->actions.end(), action) != e->actions.end()) {
-                element = e.get();
+        element = nullptr;
+        for (Element& e : elements_) {
+            if (!e.dead &&
+                std::find(e.actions.begin(), e.actions.end(), action) != e.actions.end()) {
+                element = &e;
                 break;
             }
         }
     }
-    if (!element) {
-        return;
-    }
-    auto it = std::find(element->actions.begin(), element->actions.end(), action);
-    if (it != element->actions.end()) {
+    if (element) {
+        auto it = std::find(element->actions.begin(), element->actions.end(), action);
         dropAction(*element, std::size_t(it - element->actions.begin()));
     }
 }
@@ -102,35 +118,32 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (!element) {
         return;
     }
-    std::vector<Action*> actions;
+    // The slots stay (null) for a pass that may be looking at them.
+    std::vector<Action*> actions(element->actions.size(), nullptr);
     actions.swap(element->actions);
-    if (updating_) {
-        // Keep the slots the running pass may be looking at.
-        element->actions.assign(actions.size(), nullptr);
-        needsCompaction_ = true;
-    }
     retire(*element);
     for (Action* action : actions) {
         if (action) {
-            action->release();
+            releaseLater(action);
         }
     }
 }
 
 void ActionManager::removeAllActions() {
     std::vector<Node*> targets;
-    for (auto& e : elements_) {
-        if (!e->dead) {
-            targets.push_back(e->target);
+    for (const Element& e : elements_) {
+        if (!e.dead) {
+            targets.push_back(e.target);
         }
     }
     for (Node* target : targets) {
         removeAllActionsFromTarget(target);
     }
+    compact();
 }
 
 Action* ActionManager::getActionByTag(int tag, Node* target) const {
-    if (Element* element = find(target)) {
+    if (const Element* element = find(target)) {
         for (Action* action : element->actions) {
             if (action && action->getTag() == tag) {
                 return action;
@@ -141,12 +154,10 @@ Action* ActionManager::getActionByTag(int tag, Node* target) const {
 }
 
 std::size_t ActionManager::numberOfRunningActionsInTarget(Node* target) const {
-    Element* element = find(target);
-    if (!element) {
-        return 0;
-    }
-    return std::size_t(std::count_if(element->actions.begin(), element->actions.end(),
-                                     [](Action* a) { return a != nullptr; }));
+    const Element* element = find(target);
+    return element ? std::size_t(
+                         std::count_if(element->actions.begin(), element->actions.end(), isLive))
+                   : 0;
 }
 
 void ActionManager::pauseTarget(Node* target) {
@@ -169,29 +180,45 @@ void ActionManager::update(float dt) {
     ++pass_;
     const std::size_t count = elements_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Element* element = elements_[i].get();
-        if (element->dead || element->paused) {
+        if (i + kListAhead < count) {
+            __builtin_prefetch(elements_[i + kListAhead].actions.data());
+        }
+        if (i + kObjectsAhead < count) {
+            const Element& ahead = elements_[i + kObjectsAhead];
+            __builtin_prefetch(ahead.target);
+            for (Action* a : ahead.actions) {
+                __builtin_prefetch(a);
+            }
+        }
+        if (elements_[i].dead || elements_[i].paused) {
             continue;
         }
-        RefPtr<Node> keepTarget(element->target);
-        for (std::size_t j = 0; j < element->actions.size() && !element->dead; ++j) {
-            Action* action = element->actions[j];
+        RefPtr<Node> keepTarget(elements_[i].target);
+        // Callbacks may add nodes and so move `elements_`: look the element up again after
+        // every call.
+        for (std::size_t j = 0; j < elements_[i].actions.size() && !elements_[i].dead; ++j) {
+            Action* action = elements_[i].actions[j];
             if (!action || action->addedInPass_ == pass_) {
                 continue;
             }
-            RefPtr<Action> keepAction(action);
             action->step(dt);
-            if (element->actions[j] != action || !action->isDone()) {
+            if (elements_[i].actions[j] != action || !action->isDone()) {
                 continue;
             }
             action->stop();
             // The stop may have removed it, or all of the node's actions, already.
-            if (j < element->actions.size() && element->actions[j] == action) {
-                dropAction(*element, j);
+            Element& element = elements_[i];
+            if (j < element.actions.size() && element.actions[j] == action) {
+                dropAction(element, j);
             }
         }
     }
     updating_ = false;
+    std::vector<Action*> released;
+    released.swap(released_);
+    for (Action* action : released) {
+        action->release();
+    }
     if (needsCompaction_) {
         compact();
     }
@@ -199,10 +226,11 @@ void ActionManager::update(float dt) {
 
 void ActionManager::compact() {
     needsCompaction_ = false;
-    for (auto& e : elements_) {
-        std::erase(e->actions, nullptr);
+    std::erase_if(elements_, [](const Element& e) { return e.dead; });
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        std::erase(elements_[i].actions, nullptr);
+        index_[elements_[i].target] = i;
     }
-    std::erase_if(elements_, [](const std::unique_ptr<Element>& e) { return e->dead; });
 }
 
 }  // namespace engine

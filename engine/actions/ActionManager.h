@@ -2,14 +2,13 @@
 // got their first action, each node's actions in the order they were started.
 //
 // Re-entrancy: an action's step or stop may start or remove actions anywhere and remove or
-// release nodes. The manager keeps the node and the action alive until the call returns;
-// removed actions are dropped from the lists after the pass; actions added during a pass are
-// first stepped in the next pass. It does not own the nodes: a node drops its actions when it
-// is destroyed.
+// release nodes. The manager keeps the node alive while it runs the node's actions, and an
+// action removed during a pass is released only after the pass; actions added during a pass
+// are first stepped in the next pass. It does not own the nodes: a node drops its actions when
+// it is destroyed.
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -45,18 +44,22 @@ public:
 private:
     struct Element {
         Node* target = nullptr;
-        std::vector<Action*> actions;  // retained; null where removed during a pass
+        std::vector<Action*> actions;  // retained; null where removed
         bool paused = false;
         bool dead = false;  // dropped from the index, waiting to leave `elements_`
     };
 
-    Element* find(Node* target) const;
+    Element* find(Node* target);
+    const Element* find(Node* target) const;
     void dropAction(Element& element, std::size_t index);
     void retire(Element& element);
+    void releaseLater(Action* action);
     void compact();
 
-    std::vector<std::unique_ptr<Element>> elements_;
-    std::unordered_map<Node*, Element*> index_;
+    // By value, for a pass that reads them in order; indices change only in compact().
+    std::vector<Element> elements_;
+    std::unordered_map<Node*, std::size_t> index_;
+    std::vector<Action*> released_;  // removed during the pass, released after it
     unsigned pass_ = 0;
     bool updating_ = false;
     bool needsCompaction_ = false;

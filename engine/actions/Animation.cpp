@@ -10,13 +10,29 @@ Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float dela
 
 Animation::Animation(const std::vector<SpriteFrame*>& frames, float delayPerFrame)
     : delay_(delayPerFrame < 0 ? 0 : delayPerFrame) {
-    for (SpriteFrame* frame : frames) {
-        addFrame(frame);
-    }
+    setFrames(frames);
 }
 
 Animation::~Animation() {
-    for (SpriteFrame* frame : frames_) {
+    releaseFrames();
+}
+
+void Animation::releaseFrames() {
+    std::vector<SpriteFrame*> old;
+    old.swap(frames_);
+    for (SpriteFrame* frame : old) {
+        frame->release();
+    }
+}
+
+void Animation::setFrames(const std::vector<SpriteFrame*>& frames) {
+    // Retain the new frames before letting the old go: the lists may share frames.
+    std::vector<SpriteFrame*> kept = frames_;
+    frames_.clear();
+    for (SpriteFrame* frame : frames) {
+        addFrame(frame);
+    }
+    for (SpriteFrame* frame : kept) {
         frame->release();
     }
 }

@@ -1,4 +1,6 @@
-// A list of sprite frames shown one after another with a fixed delay per frame.
+// A list of sprite frames shown one after another with a fixed delay per frame. The list may
+// be replaced while an Animate plays it: the animation goes on over the new frames (its
+// length stays the one it was made with).
 #pragma once
 
 #include <vector>
@@ -15,6 +17,7 @@ public:
     ~Animation() override;
 
     void addFrame(SpriteFrame* frame);
+    void setFrames(const std::vector<SpriteFrame*>& frames);
     const std::vector<SpriteFrame*>& getFrames() const { return frames_; }
     float getDelay() const { return delay_; }
     void setDelay(float seconds) { delay_ = seconds; }
@@ -22,6 +25,7 @@ public:
 
 private:
     Animation(const std::vector<SpriteFrame*>& frames, float delayPerFrame);
+    void releaseFrames();
 
     std::vector<SpriteFrame*> frames_;  // retained
     float delay_;

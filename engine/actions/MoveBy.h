@@ -15,6 +15,7 @@ public:
 
 protected:
     MoveBy(float duration, const Point& delta);
+    void setDelta(const Point& delta) { delta_ = delta; }
 
 private:
     Point delta_;

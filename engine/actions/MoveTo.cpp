@@ -8,18 +8,9 @@ MoveTo* MoveTo::create(float duration, const Point& position) {
     return autoreleased(new MoveTo(duration, position));
 }
 
-MoveTo::MoveTo(float duration, const Point& position) : ActionInterval(duration), end_(position) {}
-
 void MoveTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    start_ = target->getPosition();
-    delta_ = end_ - start_;
-}
-
-void MoveTo::update(float t) {
-    if (target_) {
-        target_->setPosition(start_ + delta_ * t);
-    }
+    MoveBy::startWithTarget(target);
+    setDelta(end_ - target->getPosition());
 }
 
 }  // namespace engine

@@ -1,25 +1,22 @@
-// Moves the target in a straight line from where it stands at the start to a position.
+// Moves the target in a straight line from where it stands at the start to a position: a
+// move by the distance measured when it starts.
 #pragma once
 
-#include "engine/actions/ActionInterval.h"
-#include "engine/base/Geometry.h"
+#include "engine/actions/MoveBy.h"
 
 namespace engine {
 
-class MoveTo : public ActionInterval {
+class MoveTo : public MoveBy {
 public:
     static MoveTo* create(float duration, const Point& position);
 
     void startWithTarget(Node* target) override;
-    void update(float t) override;
 
 protected:
-    MoveTo(float duration, const Point& position);
+    MoveTo(float duration, const Point& position) : MoveBy(duration, {}), end_(position) {}
 
 private:
     Point end_;
-    Point start_;
-    Point delta_;
 };
 
 }  // namespace engine

@@ -1,6 +1,12 @@
 #include "engine/touch/TouchDelegate.h"
 
+#include "engine/director/Director.h"
+
 namespace engine {
+
+TouchDelegate::~TouchDelegate() {
+    Director::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+}
 
 bool TouchDelegate::touchBegan(Touch*, Event*) {
     return false;

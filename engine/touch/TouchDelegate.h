@@ -1,5 +1,6 @@
 // A targeted touch delegate: offered each touch on its own. A delegate that answers true to
 // touchBegan claims the touch and then receives its moves and its end or cancellation.
+// A delegate leaves the director's touch dispatcher when it is destroyed.
 #pragma once
 
 namespace engine {
@@ -9,7 +10,7 @@ class Touch;
 
 class TouchDelegate {
 public:
-    virtual ~TouchDelegate() = default;
+    virtual ~TouchDelegate();
 
     virtual bool touchBegan(Touch* touch, Event* event);
     virtual void touchMoved(Touch* touch, Event* event);

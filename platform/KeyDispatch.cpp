@@ -1,0 +1,10 @@
+#include "platform/KeyDispatch.h"
+
+KeyDispatch* KeyDispatch::Instance() {
+    static KeyDispatch dispatch;
+    return &dispatch;
+}
+
+void KeyDispatch::onKeyDown(int key) {
+    listeners_.Offer([key](KeyNotify* listener) { return listener->onKeyDown(key); });
+}
