@@ -14,16 +14,16 @@ DataKey& DataKeySetting() {
     return key;
 }
 
-// A fresh cipher keyed with (key, keyLength), or with the device key for a keyLength of 0. The
-// device key is fetched afresh on every use.
-void SetKey(Crypt::bf& cipher, const void* key, int keyLength) {
+// Keys a fresh cipher with (key, keyLength), or with the device key for a keyLength of 0. The
+// device key is fetched afresh on every use. False for a key that cannot be used (null, or a
+// negative length).
+bool SetKey(Crypt::bf& cipher, const void* key, int keyLength) {
     if (keyLength != 0) {
-        cipher.SetKey(key, static_cast<unsigned int>(keyLength));
-        return;
+        return keyLength > 0 && cipher.SetKey(key, static_cast<unsigned int>(keyLength));
     }
     std::string id = DeviceUserID();
     // The terminating zero byte is part of the key.
-    cipher.SetKey(id.c_str(), static_cast<unsigned int>(id.size() + 1));
+    return cipher.SetKey(id.c_str(), static_cast<unsigned int>(id.size() + 1));
 }
 
 }  // namespace
@@ -50,8 +50,7 @@ std::string DeviceUserID() {
 void Encrypt(const void* data, int n, std::vector<unsigned char>& out, const void* key,
              int keyLength) {
     Crypt::bf cipher;
-    SetKey(cipher, key, keyLength);
-    int length = cipher.GetEncryptLength(n);
+    int length = SetKey(cipher, key, keyLength) ? cipher.GetEncryptLength(n) : -1;
     out.assign(length > 0 ? static_cast<std::size_t>(length) : 0, 0);
     if (length > 0) {
         cipher.Encrypt(data, n, out.data(), length);
@@ -60,8 +59,7 @@ void Encrypt(const void* data, int n, std::vector<unsigned char>& out, const voi
 
 int Decrypt(char* buffer, int length, const void* key, int keyLength) {
     Crypt::bf cipher;
-    SetKey(cipher, key, keyLength);
-    return cipher.Decrypt(buffer, length);
+    return SetKey(cipher, key, keyLength) ? cipher.Decrypt(buffer, length) : -1;
 }
 
 void ReadRecord(MemoryStream& stream, void* record, int size) {

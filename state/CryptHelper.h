@@ -33,12 +33,12 @@ std::string DeviceUserID();
 
 // The container of the n plain bytes at data into out, which is resized to the container's
 // length (its padding zero). keyLength bytes at key are the key; a keyLength of 0 means the
-// device key.
+// device key. A null key or a negative n or keyLength leaves out empty.
 void Encrypt(const void* data, int n, std::vector<unsigned char>& out, const void* key,
              int keyLength);
 
 // Deciphers a container in place, the key chosen as for Encrypt: the plain length, 0 for a
-// length of 0, -1 when the container is refused.
+// length of 0, -1 when the container or the key is refused.
 int Decrypt(char* buffer, int length, const void* key, int keyLength);
 
 // Reads the container of size plain bytes, keyed with the device key, into record. When the

@@ -2,6 +2,8 @@
 // every kill both copies load, each holding the last state whose save began or the one before.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -25,9 +27,10 @@ using testsupport::FirstDifference;
 using testsupport::SeedOf;
 
 constexpr int kKills = 200;
-// The kill comes up to this long after the child began its first save, which spans a few
-// saves: some kills land inside a write, some between the two copies, some between saves.
-constexpr long kMaxDelayMicroseconds = 4000;
+// The kill comes up to this many save times after the child began its first save, so that
+// some kills land inside a write, some between the two copies and some between saves, however
+// fast this build saves.
+constexpr double kMaxDelayInSaves = 3.0;
 
 unsigned CrashSeed() {
     if (const char* text = std::getenv("IB_SAVE_CRASH_SEED")) {
@@ -37,8 +40,8 @@ unsigned CrashSeed() {
 }
 
 void SleepMicroseconds(long microseconds) {
-    timespec delay{0, microseconds * 1000};
-    while (nanosleep(&delay, &delay) != 0) {
+    timespec delay{microseconds / 1000000, (microseconds % 1000000) * 1000};
+    while (nanosleep(&delay, &delay) != 0 && errno == EINTR) {
     }
 }
 
@@ -81,15 +84,18 @@ protected:
         close(fds[1]);
         int began = first - 1;
         int state = 0;
+        if (child < 0) {
+            ADD_FAILURE() << "cannot fork";
+            close(fds[0]);
+            return began;
+        }
         // Wait until the child runs, so that the delay counts from its first save.
-        if (child > 0 && read(fds[0], &state, sizeof state) == sizeof state) {
+        if (read(fds[0], &state, sizeof state) == sizeof state) {
             began = state;
             SleepMicroseconds(delayMicroseconds);
         }
-        if (child > 0) {
-            kill(child, SIGKILL);
-            waitpid(child, nullptr, 0);
-        }
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
         while (read(fds[0], &state, sizeof state) == sizeof state) {
             began = state;
         }
@@ -114,22 +120,35 @@ protected:
 
 TEST_F(SaveCrash, SigkillWhileSavingKeepsTheLastOrPreviousState) {
     unsigned seed = CrashSeed();
-    std::printf("save crash seed %u (IB_SAVE_CRASH_SEED=%u repeats the kill delays)\n", seed, seed);
+    std::printf(
+        "save crash seed %u (IB_SAVE_CRASH_SEED=%u repeats the kill delays, counted in save "
+        "times)\n",
+        seed, seed);
     RecordProperty("seed", std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<long> delay(0, kMaxDelayMicroseconds);
+    std::uniform_real_distribution<double> delayInSaves(0.0, kMaxDelayInSaves);
 
     std::filesystem::create_directories(temp.file("backup"));
     CGStorageData store = Named();
-    FillStore(store, 0);
-    store.SetDirty(true);
+    const int kTimedSaves = 5;
+    auto start = std::chrono::steady_clock::now();
+    for (int state = kTimedSaves - 1; state >= 0; --state) {
+        FillStore(store, state);
+        store.SetDirty(true);
+    }
     ASSERT_FALSE(store.IsDirty());
+    double saveMicroseconds =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+            .count() /
+        kTimedSaves;
+    std::printf("one save takes %.0f us\n", saveMicroseconds);
 
     int onDisk = 0;
     int betweenCopies = 0;
     int insideSave = 0;
     for (int kill = 0; kill < kKills; ++kill) {
-        int began = KillWhileSaving(onDisk + 1, delay(random));
+        int began =
+            KillWhileSaving(onDisk + 1, static_cast<long>(delayInSaves(random) * saveMicroseconds));
         SCOPED_TRACE("kill " + std::to_string(kill) + " during state " + std::to_string(began));
         int primary = StateIn(temp.file("save.dat"));
         int backup = StateIn(temp.file("backup/save.dat"));

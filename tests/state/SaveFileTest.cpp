@@ -358,4 +358,18 @@ TEST_F(SaveFileTest, CryptHelperKeyLengthZeroMeansTheDeviceKey) {
     EXPECT_EQ(CryptHelper::Decrypt(copy.data(), 12, nullptr, 0), -1);
 }
 
+TEST_F(SaveFileTest, CryptHelperRefusesKeysItCannotUse) {
+    std::vector<unsigned char> out(3, 1);
+    CryptHelper::Encrypt("abc", 3, out, nullptr, 8);
+    EXPECT_TRUE(out.empty());
+    CryptHelper::Encrypt("abc", 3, out, "key", -3);
+    EXPECT_TRUE(out.empty());
+    CryptHelper::Encrypt("abc", 3, out, nullptr, 0);
+    ASSERT_EQ(out.size(), 8u);
+    std::string copy(out.begin(), out.end());
+    EXPECT_EQ(CryptHelper::Decrypt(copy.data(), 8, "key", -3), -1);
+    EXPECT_EQ(CryptHelper::Decrypt(copy.data(), 8, nullptr, 8), -1);
+    EXPECT_EQ(CryptHelper::Decrypt(copy.data(), 8, nullptr, 0), 3);
+}
+
 }  // namespace
