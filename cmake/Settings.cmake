@@ -32,6 +32,19 @@ foreach(_i RANGE 0 14 2)
 endforeach()
 list(JOIN IB_DATA_KEY_BYTES ", " IB_DATA_KEY_BYTES)
 string(REPLACE "." "/" IB_SHELL_CLASS_JNI "${IB_SHELL_CLASS}")
+# The shell class's package ("" for none) and simple name, for the generated Java sources.
+if(IB_SHELL_CLASS MATCHES "^(.*)\\.([^.]+)$")
+    set(IB_SHELL_PACKAGE "${CMAKE_MATCH_1}")
+    set(IB_SHELL_CLASS_NAME "${CMAKE_MATCH_2}")
+else()
+    set(IB_SHELL_PACKAGE "")
+    set(IB_SHELL_CLASS_NAME "${IB_SHELL_CLASS}")
+endif()
+# The prefix of the exported native methods' names, mangled as JNI does: "_" becomes "_1",
+# "$" becomes "_00024" and each "." a "_".
+string(REPLACE "_" "_1" IB_SHELL_NATIVE_PREFIX "${IB_SHELL_CLASS}")
+string(REPLACE "$" "_00024" IB_SHELL_NATIVE_PREFIX "${IB_SHELL_NATIVE_PREFIX}")
+string(REPLACE "." "_" IB_SHELL_NATIVE_PREFIX "Java_${IB_SHELL_NATIVE_PREFIX}")
 
 set(IB_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/IbSettings.h.in" "${IB_GENERATED_DIR}/IbSettings.h" @ONLY)

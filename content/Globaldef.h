@@ -175,4 +175,26 @@ struct Entry {
 
 std::ostream& operator<<(std::ostream& os, const Entry& entry);
 
+// How a battle takes its waves: the file's waves in order, or endless random waves made from
+// the same table.
+enum BATTLEMODE {
+    BATTLEMODE_NORMAL = 0,
+    BATTLEMODE_ENDLESS = 1,
+};
+
+// What a won battle pays: gold, medals and item chances.
+struct Reward {
+    struct DropItem {
+        std::uint16_t id = 0;
+        std::int32_t chance = 0;
+
+        friend bool operator==(const DropItem&, const DropItem&) = default;
+    };
+
+    std::int32_t gold = 0;
+    std::int32_t jewel = 0;
+    std::uint16_t extra = 0;  // always 0
+    std::vector<DropItem> items;
+};
+
 }  // namespace Globaldef

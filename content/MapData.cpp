@@ -196,20 +196,15 @@ CMapData::Color CMapData::GetColor(int x, int y) const {
     }
 }
 
-bool CMapData::FindRoad(const Globaldef::Point& from, const Globaldef::Point& to, int flyMode,
-                        std::vector<Globaldef::Point>& tiles) {
-    m_search.SetSize(m_width, m_height);
-    return m_search.FindPath(from, to, GetIsRoadFunc(flyMode), tiles);
-}
-
 bool CMapData::CalcRoad(const Globaldef::Point& from, const Globaldef::Point& to, int flyMode,
-                        Path& path) {
+                        Path& path, std::vector<Globaldef::Point>& tiles) {
     if (from == to) {
         return true;
     }
-    if (!FindRoad(from, to, flyMode, m_tiles)) {
+    m_search.SetSize(m_width, m_height);
+    if (!m_search.FindPath(from, to, GetIsRoadFunc(flyMode), tiles)) {
         return false;
     }
-    path.LoadPath(m_tiles);
+    path.LoadPath(tiles);
     return true;
 }

@@ -119,15 +119,17 @@ public:
     // The overlay colour of the tile's placement value (the blocked colour outside the map).
     Color GetColor(int x, int y) const;
 
-    // The tile path from one tile to another over road tiles for an enemy's fly mode, in
-    // walking order with both ends; false, and tiles unchanged, when there is none or the two
-    // tiles are the same.
-    bool FindRoad(const Globaldef::Point& from, const Globaldef::Point& to, int flyMode,
-                  std::vector<Globaldef::Point>& tiles);
-    // The road path between two tiles cut into straight roads. The same tile twice is true
-    // with the path left untouched; no road path is false with the path unchanged.
+    // The road path between two tiles for an enemy's fly mode, cut into straight roads. The
+    // same tile twice is true with the path left untouched; no road path over road tiles is
+    // false with the path unchanged.
     bool CalcRoad(const Globaldef::Point& from, const Globaldef::Point& to, int flyMode,
-                  Path& path);
+                  Path& path) {
+        return CalcRoad(from, to, flyMode, path, m_tiles);
+    }
+    // The same, also giving the tile path the search found, in walking order with both ends
+    // (tiles is only changed when a road path was found).
+    bool CalcRoad(const Globaldef::Point& from, const Globaldef::Point& to, int flyMode, Path& path,
+                  std::vector<Globaldef::Point>& tiles);
 
 private:
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }

@@ -4,17 +4,6 @@
 #include "engine/touch/TouchesReceiver.h"
 #include "platform/GlView.h"
 
-namespace {
-
-template <class Deliver>
-void deliver(GlView& view, Deliver event) {
-    if (engine::TouchesReceiver* receiver = view.getTouchesReceiver()) {
-        event(*receiver);
-    }
-}
-
-}  // namespace
-
 SingleTouch* SingleTouch::Instance() {
     static SingleTouch input(*GlView::Instance());
     return &input;
@@ -24,7 +13,7 @@ SingleTouch::~SingleTouch() {
     drop();
 }
 
-void SingleTouch::set(int id, float x, float y) {
+void SingleTouch::setTracked(int id, float x, float y) {
     const engine::Rect viewport = view_.getViewPort();
     touch_->setTouchInfo(0, (x - viewport.origin.x) / view_.getScreenScaleFactorX(),
                          (y - viewport.origin.y) / view_.getScreenScaleFactorY());
@@ -45,11 +34,13 @@ void SingleTouch::Begin(int id, float x, float y) {
     }
     touch_ = engine::Touch::create();
     touch_->retain();  // the slot's own reference
-    set(id, x, y);
+    setTracked(id, x, y);
     trackedId_ = id;
     engine::TouchSet set;
     set.add(touch_);
-    deliver(view_, [&](engine::TouchesReceiver& r) { r.touchesBegan(set, nullptr); });
+    if (engine::TouchesReceiver* receiver = view_.getTouchesReceiver()) {
+        receiver->touchesBegan(set, nullptr);
+    }
 }
 
 void SingleTouch::Move(int count, const int* ids, const float* xs, const float* ys) {
@@ -61,21 +52,25 @@ void SingleTouch::Move(int count, const int* ids, const float* xs, const float* 
         if (!touch_ || ids[i] != trackedId_) {
             return;
         }
-        this->set(ids[i], xs[i], ys[i]);
+        setTracked(ids[i], xs[i], ys[i]);
         set.add(touch_);
     }
-    deliver(view_, [&](engine::TouchesReceiver& r) { r.touchesMoved(set, nullptr); });
+    if (engine::TouchesReceiver* receiver = view_.getTouchesReceiver()) {
+        receiver->touchesMoved(set, nullptr);
+    }
 }
 
 void SingleTouch::End(int id, float x, float y) {
     if (!touch_ || id != trackedId_) {
         return;
     }
-    set(id, x, y);
+    setTracked(id, x, y);
     engine::TouchSet set;
     set.add(touch_);
     drop();
-    deliver(view_, [&](engine::TouchesReceiver& r) { r.touchesEnded(set, nullptr); });
+    if (engine::TouchesReceiver* receiver = view_.getTouchesReceiver()) {
+        receiver->touchesEnded(set, nullptr);
+    }
 }
 
 void SingleTouch::Cancel(int count, const int* ids, const float* xs, const float* ys) {
@@ -85,10 +80,12 @@ void SingleTouch::Cancel(int count, const int* ids, const float* xs, const float
     engine::TouchSet set;
     for (int i = 0; i < count; ++i) {
         if (touch_ && ids[i] == trackedId_) {
-            this->set(ids[i], xs[i], ys[i]);
+            setTracked(ids[i], xs[i], ys[i]);
             set.add(touch_);
             drop();
         }
     }
-    deliver(view_, [&](engine::TouchesReceiver& r) { r.touchesCancelled(set, nullptr); });
+    if (engine::TouchesReceiver* receiver = view_.getTouchesReceiver()) {
+        receiver->touchesCancelled(set, nullptr);
+    }
 }

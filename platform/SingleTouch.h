@@ -34,7 +34,8 @@ public:
     int TrackedId() const { return trackedId_; }
 
 private:
-    void set(int id, float x, float y);
+    // Moves the followed touch to a reported position (surface pixels).
+    void setTracked(int id, float x, float y);
     void drop();
 
     GlView& view_;

@@ -3,6 +3,8 @@
 // frame, so a factory can return a new object without the caller managing it.
 #pragma once
 
+#include <cassert>
+
 namespace engine {
 
 class Ref {
@@ -12,9 +14,14 @@ public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
-    void retain();
+    void retain() { ++refs_; }
     // Drops one reference; the object is deleted when none is left.
-    void release();
+    void release() {
+        assert(refs_ > 0 && "released more often than retained");
+        if (--refs_ == 0) {
+            delete this;
+        }
+    }
     // Moves one reference to the autorelease pool; answers this object.
     Ref* autorelease();
     unsigned getReferenceCount() const { return refs_; }

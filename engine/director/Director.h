@@ -60,6 +60,10 @@ public:
     void setOpenGLView(View* view);
     View* getOpenGLView() const { return view_; }
     Size getWinSize() const;
+    // Points per pixel stay 1 here: the views of this platform have no high-resolution mode,
+    // so asking for one is refused (false) and nothing changes.
+    bool enableRetinaDisplay(bool enabled) { return !enabled; }
+    float getContentScaleFactor() const { return 1.0f; }
     // View coordinates (y downwards) to scene coordinates (y upwards), and back.
     Point convertToGL(const Point& viewPoint) const;
     Point convertToUI(const Point& glPoint) const;

@@ -225,20 +225,22 @@ void RecordingBackend::vertexPointer(int size, Enum type, int stride, const void
     vertices_ = {size, type, stride, data};
 }
 
-void RecordingBackend::colorPointer(int size, Enum type, int stride, const void*) {
+void RecordingBackend::colorPointer(int size, Enum type, int stride, const void* data) {
     record("colorPointer", {double(size), double(type), double(stride)});
+    colors_ = {size, type, stride, data};
 }
 
-void RecordingBackend::texCoordPointer(int size, Enum type, int stride, const void*) {
+void RecordingBackend::texCoordPointer(int size, Enum type, int stride, const void* data) {
     record("texCoordPointer", {double(size), double(type), double(stride)});
+    texCoords_ = {size, type, stride, data};
 }
 
-Point RecordingBackend::vertexAt(int index) const {
-    if (!vertices_.data || vertices_.type != kFloat || vertices_.size < 2) {
+Point RecordingBackend::pointAt(const Pointer& pointer, int index) {
+    if (!pointer.data || pointer.type != kFloat || pointer.size < 2) {
         return {};
     }
-    const int stride = vertices_.stride ? vertices_.stride : vertices_.size * int(sizeof(float));
-    const auto* base = static_cast<const unsigned char*>(vertices_.data) + index * stride;
+    const int stride = pointer.stride ? pointer.stride : pointer.size * int(sizeof(float));
+    const auto* base = static_cast<const unsigned char*>(pointer.data) + index * stride;
     float xy[2];
     std::memcpy(xy, base, sizeof(xy));
     return {xy[0], xy[1]};
@@ -253,8 +255,17 @@ void RecordingBackend::recordDraw(Enum mode, const std::vector<int>& indices) {
     d.colorArray = isClientStateEnabled(kColorArray);
     d.texCoordArray = isClientStateEnabled(kTextureCoordArray);
     const Matrix& m = modelView();
+    const bool byteColors = colors_.data && colors_.type == kUnsignedByte && colors_.size == 4;
     for (int i : indices) {
-        const Point p = vertexAt(i);
+        if (d.texCoordArray && texCoords_.data) {
+            d.texCoords.push_back(pointAt(texCoords_, i));
+        }
+        if (d.colorArray && byteColors) {
+            const int stride = colors_.stride ? colors_.stride : 4;
+            const auto* c = static_cast<const unsigned char*>(colors_.data) + i * stride;
+            d.colors.push_back({c[0], c[1], c[2], c[3]});
+        }
+        const Point p = pointAt(vertices_, i);
         d.vertices.push_back(p);
         d.worldVertices.push_back(
             {m[0] * p.x + m[4] * p.y + m[12], m[1] * p.x + m[5] * p.y + m[13]});

@@ -31,6 +31,8 @@ public:
         Enum mode = 0;
         std::vector<Point> vertices;       // as passed
         std::vector<Point> worldVertices;  // through the model-view matrix
+        std::vector<Point> texCoords;      // (s, t) pairs, when float texture coordinates are set
+        std::vector<Color4B> colors;       // when byte colours are set
         Color4F color;                     // the current colour at the call
         unsigned texture = 0;
         bool textured = false;    // kTexture2D enabled
@@ -106,7 +108,7 @@ private:
     void record(const char* name, std::vector<double> args);
     std::vector<Matrix>& stack();
     void multiply(const Matrix& m);
-    Point vertexAt(int index) const;
+    static Point pointAt(const Pointer& pointer, int index);
     void recordDraw(Enum mode, const std::vector<int>& indices);
 
     std::vector<Call> calls_;
@@ -117,6 +119,8 @@ private:
     unsigned boundTexture_ = 0;
     unsigned nextTexture_ = 1;
     Enum matrixMode_ = kModelView;
+    Pointer texCoords_;
+    Pointer colors_;
     std::vector<Matrix> modelView_;
     std::vector<Matrix> projection_;
     Pointer vertices_;

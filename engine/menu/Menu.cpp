@@ -1,5 +1,7 @@
 #include "engine/menu/Menu.h"
 
+#include <utility>
+
 #include "engine/director/Director.h"
 #include "engine/touch/Touch.h"
 
@@ -35,7 +37,6 @@ void Menu::onExit() {
         trackedItem_->unselected();
     }
     trackedItem_ = RefPtr<MenuItem>();
-    tracking_ = false;
     Layer::onExit();
 }
 
@@ -69,7 +70,7 @@ MenuItem* Menu::itemForTouch(const Touch* touch) const {
 }
 
 bool Menu::touchBegan(Touch* touch, Event*) {
-    if (tracking_ || !isShownAndEnabled()) {
+    if (trackedItem_ || !isShownAndEnabled()) {
         return false;
     }
     MenuItem* item = itemForTouch(touch);
@@ -77,13 +78,12 @@ bool Menu::touchBegan(Touch* touch, Event*) {
         return false;
     }
     trackedItem_ = item;
-    tracking_ = true;
     item->selected();
     return true;
 }
 
 void Menu::touchMoved(Touch* touch, Event*) {
-    if (!tracking_ || !trackedItem_) {
+    if (!trackedItem_) {
         return;
     }
     const bool on = itemForTouch(touch) == trackedItem_.get();
@@ -97,29 +97,20 @@ void Menu::touchMoved(Touch* touch, Event*) {
 }
 
 void Menu::touchEnded(Touch* touch, Event*) {
-    if (!tracking_) {
+    if (!trackedItem_) {
         return;
     }
     RefPtr<Menu> keepMenu(this);
-    RefPtr<MenuItem> item = trackedItem_;
-    trackedItem_ = RefPtr<MenuItem>();
-    tracking_ = false;
-    if (item) {
-        item->unselected();
-        if (itemForTouch(touch) == item.get()) {
-            item->activate();
-        }
+    RefPtr<MenuItem> item = std::move(trackedItem_);
+    item->unselected();
+    if (itemForTouch(touch) == item.get()) {
+        item->activate();
     }
 }
 
 void Menu::touchCancelled(Touch*, Event*) {
-    if (!tracking_) {
-        return;
-    }
-    RefPtr<MenuItem> item = trackedItem_;
-    trackedItem_ = RefPtr<MenuItem>();
-    tracking_ = false;
-    if (item) {
+    if (trackedItem_) {
+        RefPtr<MenuItem> item = std::move(trackedItem_);
         item->unselected();
     }
 }

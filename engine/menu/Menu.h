@@ -39,8 +39,7 @@ private:
     MenuItem* itemForTouch(const Touch* touch) const;
     bool isShownAndEnabled() const;
 
-    RefPtr<MenuItem> trackedItem_;
-    bool tracking_ = false;
+    RefPtr<MenuItem> trackedItem_;  // the item the current touch began on
     bool enabled_ = true;
 };
 

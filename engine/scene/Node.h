@@ -35,15 +35,19 @@ public:
     virtual void setPosition(const Point& position);
     void setPosition(float x, float y) { setPosition(Point(x, y)); }
     const Point& getPosition() const { return position_; }
+    // Pixels equal points: the content scale is 1 (Director::getContentScaleFactor).
+    void setPositionInPixels(const Point& position) { setPosition(position); }
+    const Point& getPositionInPixels() const { return position_; }
     void setAnchorPoint(const Point& anchor);
     const Point& getAnchorPoint() const { return anchor_; }
     const Point& getAnchorPointInPoints() const { return anchorInPoints_; }
     virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return contentSize_; }
+    const Size& getContentSizeInPixels() const { return contentSize_; }
     void setScale(float scale);
     void setScaleX(float scale) { scaleX_ = scale; }
     void setScaleY(float scale) { scaleY_ = scale; }
-    float getScale() const { return scaleX_; }
+    float getScale() const { return scaleX_; }  // the horizontal scale
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
     void setRotation(float degrees) { rotation_ = degrees; }
@@ -102,6 +106,7 @@ public:
     void unscheduleUpdate();
     void schedule(SEL_SCHEDULE selector, float interval = 0);
     void unschedule(SEL_SCHEDULE selector);
+    // Drops the update and every selector of this node.
     void unscheduleAllSelectors();
     // Holds this node's own actions and scheduled calls (not its children's).
     void pauseSchedulerAndActions();

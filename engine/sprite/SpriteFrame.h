@@ -1,4 +1,8 @@
-// A picture region: a texture and the rectangle of it that a sprite shows, in points.
+// A picture region: a texture and the rectangle of it that a sprite shows, in the texture's
+// pixels from its top-left corner (points are pixels at content scale 1). A frame cut from a
+// sprite sheet may be stored rotated a quarter clockwise and trimmed of its transparent
+// border: the offset places the trimmed picture's centre relative to the untrimmed one's
+// (y upwards), and the original size is the untrimmed size. The frame holds its texture.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -10,18 +14,29 @@ class Texture2D;
 
 class SpriteFrame : public Ref {
 public:
+    // An untrimmed, unrotated frame.
     static SpriteFrame* create(Texture2D* texture, const Rect& rect);
+    static SpriteFrame* create(Texture2D* texture, const Rect& rect, bool rotated,
+                               const Point& offset, const Size& originalSize);
+    ~SpriteFrame() override;
 
     Texture2D* getTexture() const { return texture_; }
     const Rect& getRect() const { return rect_; }
     void setRect(const Rect& rect) { rect_ = rect; }
+    bool isRotated() const { return rotated_; }
+    const Point& getOffset() const { return offset_; }
+    const Size& getOriginalSize() const { return originalSize_; }
 
 protected:
-    SpriteFrame(Texture2D* texture, const Rect& rect) : texture_(texture), rect_(rect) {}
+    SpriteFrame(Texture2D* texture, const Rect& rect, bool rotated, const Point& offset,
+                const Size& originalSize);
 
 private:
-    Texture2D* texture_;
+    Texture2D* texture_;  // retained
     Rect rect_;
+    bool rotated_;
+    Point offset_;
+    Size originalSize_;
 };
 
 }  // namespace engine

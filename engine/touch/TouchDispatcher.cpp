@@ -11,12 +11,6 @@
 
 namespace engine {
 
-TouchDispatcher::~TouchDispatcher() {
-    for (auto& h : handlers_) {
-        releaseClaims(*h);
-    }
-}
-
 void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority,
                                           bool swallowsTouches) {
     if (!delegate) {
@@ -61,7 +55,6 @@ void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
         }
         h.removed = true;
         if (dispatching_ == 0) {
-            releaseClaims(h);
             handlers_.erase(it);
         }
         return;
@@ -108,14 +101,6 @@ bool TouchDispatcher::isEligible(const Handler& handler) const {
     return scene && handler.node->isRunning() && handler.node->getRoot() == scene;
 }
 
-void TouchDispatcher::releaseClaims(Handler& handler) {
-    std::vector<Touch*> claimed;
-    claimed.swap(handler.claimed);
-    for (Touch* t : claimed) {
-        t->release();
-    }
-}
-
 void TouchDispatcher::dispatch(const TouchSet& touches, Event* event, Phase phase) {
     if (!dispatchEvents_ || touches.empty()) {
         return;
@@ -141,20 +126,18 @@ bool TouchDispatcher::offer(Handler& h, Touch* touch, Event* event, Phase phase)
     if (h.removed) {
         return false;
     }
-    auto claim = std::find(h.claimed.begin(), h.claimed.end(), touch);
     const bool eligible = isEligible(h);
     RefPtr<Ref> keep(h.ref);
     if (phase == Phase::kBegan) {
         if (!eligible || !h.delegate->touchBegan(touch, event)) {
             return false;
         }
-        if (!h.removed && std::find(h.claimed.begin(), h.claimed.end(), touch) == h.claimed.end()) {
-            touch->retain();
-            h.claimed.push_back(touch);
+        if (!h.removed) {
+            h.claimed.add(touch);
         }
         return h.swallows;
     }
-    if (claim == h.claimed.end()) {
+    if (!h.claimed.contains(touch)) {
         return false;
     }
     const bool swallows = h.swallows;
@@ -165,9 +148,7 @@ bool TouchDispatcher::offer(Handler& h, Touch* touch, Event* event, Phase phase)
         return swallows;
     }
     // The end or cancellation drops the claim first, so that a handler may remove itself.
-    h.claimed.erase(claim);
-    RefPtr<Touch> held(touch);
-    touch->release();
+    h.claimed.remove(touch);
     if (eligible) {
         if (phase == Phase::kEnded) {
             h.delegate->touchEnded(touch, event);
@@ -179,11 +160,6 @@ bool TouchDispatcher::offer(Handler& h, Touch* touch, Event* event, Phase phase)
 }
 
 void TouchDispatcher::applyPending() {
-    for (auto& h : handlers_) {
-        if (h->removed) {
-            releaseClaims(*h);
-        }
-    }
     std::erase_if(handlers_, [](const std::unique_ptr<Handler>& h) { return h->removed; });
     std::vector<Pending> pending;
     pending.swap(toAdd_);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/touch/TouchSet.h"
 #include "engine/touch/TouchesReceiver.h"
 
 namespace engine {
@@ -30,7 +31,6 @@ public:
     static constexpr int kMenuHandlerPriority = -128;
 
     TouchDispatcher() = default;
-    ~TouchDispatcher();
     TouchDispatcher(const TouchDispatcher&) = delete;
     TouchDispatcher& operator=(const TouchDispatcher&) = delete;
 
@@ -59,7 +59,7 @@ private:
         int priority;
         bool swallows;
         bool removed = false;
-        std::vector<Touch*> claimed;  // retained
+        TouchSet claimed;
     };
 
     struct Pending {
@@ -72,7 +72,6 @@ private:
     bool offer(Handler& handler, Touch* touch, Event* event, Phase phase);
     bool isEligible(const Handler& handler) const;
     void insert(const Pending& pending);
-    void releaseClaims(Handler& handler);
     void applyPending();
 
     std::vector<std::unique_ptr<Handler>> handlers_;

@@ -290,9 +290,11 @@ protected:
             })));
     }
 
+    // The tile path CalcRoad finds; empty when there is none.
     std::vector<Point> Tiles(Point from, Point to) {
         std::vector<Point> tiles;
-        if (!map.FindRoad(from, to, 0, tiles)) {
+        Path path;
+        if (!map.CalcRoad(from, to, 0, path, tiles)) {
             tiles.clear();
         }
         return tiles;

@@ -7,6 +7,7 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/gl/RecordingBackend.h"
 #include "engine/scene/LayerColor.h"
@@ -178,6 +179,35 @@ TEST_F(DirectorTest, DrawPassAppliesEachNodesTransform) {
 TEST_F(DirectorTest, ConvertToGLFlipsTheVerticalAxis) {
     EXPECT_EQ(director()->convertToGL({10, 40}), engine::Point(10, 600));
     EXPECT_EQ(director()->convertToUI({10, 600}), engine::Point(10, 40));
+}
+
+struct App : engine::Application {
+    explicit App(bool init) : init(init) {}
+    bool initInstance() override {
+        gLog->push_back("init");
+        return init;
+    }
+    bool applicationDidFinishLaunching() override {
+        gLog->push_back("launch");
+        return true;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+    bool init;
+};
+
+TEST_F(DirectorTest, AnApplicationLaunchesOnlyAfterItsSetUpSucceeded) {
+    {
+        App refusing(false);
+        EXPECT_EQ(engine::Application::sharedApplication(), &refusing);
+        EXPECT_FALSE(refusing.run());
+    }
+    EXPECT_EQ(engine::Application::sharedApplication(), nullptr);
+    App app(true);
+    EXPECT_TRUE(app.run());
+    EXPECT_EQ(log, (std::vector<std::string>{"init", "init", "launch"}));
+    EXPECT_FALSE(director()->enableRetinaDisplay(true));
+    EXPECT_EQ(director()->getContentScaleFactor(), 1.0f);
 }
 
 }  // namespace

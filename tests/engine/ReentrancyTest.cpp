@@ -2,6 +2,7 @@
 // These run under ASan in the sanitizer build, where a dangling object fails the test.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/actions/CallFunc.h"
@@ -107,6 +108,50 @@ TEST_F(Reentrancy, ACallbackThatStartsActionsOnAnotherNodeAndRemovesItself) {
     step(17);
     EXPECT_EQ(b->getPosition().x, 16);
     EXPECT_EQ(scene->getChildrenCount(), 1u);
+}
+
+TEST_F(Reentrancy, ACallbackThatDestroysANodeWhoseActionsComeLaterInThePass) {
+    Node* first = add(scene);
+    Node* later = add(scene);
+    later->runAction(engine::MoveBy::create(1, {64, 0}));
+    first->runAction(engine::CallFunc::create([&] { later->removeFromParentAndCleanup(true); }));
+    step();  // `later` is gone before the pass reaches it
+    step(4);
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
+}
+
+// An observer in the game-state sense: a scheduled update that reacts to a change by stopping
+// every action of the scene's children and dropping some of them.
+struct Observer : engine::Ref {
+    void update(float) override { react(); }
+    std::function<void()> react;
+};
+
+TEST_F(Reentrancy, AnUpdateThatStopsAllActionsAndDropsNodes) {
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 6; ++i) {
+        nodes.push_back(add(scene));
+        nodes.back()->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::FadeOut::create(0.1f), engine::MoveBy::create(0.1f, {1, 0}))));
+    }
+    Observer observer;
+    observer.react = [&] {
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            nodes[i]->stopAllActions();
+            if (i % 2) {
+                nodes[i]->removeFromParentAndCleanup(true);
+            }
+        }
+        observer.react = [] {};
+    };
+    auto* scheduler = director()->getScheduler();
+    scheduler->scheduleUpdateForTarget(&observer, 1, false);
+    step(3);
+    scheduler->unscheduleUpdateForTarget(&observer);
+    EXPECT_EQ(scene->getChildrenCount(), 3u);
+    for (Node* n : scene->getChildren()) {
+        EXPECT_EQ(n->numberOfRunningActions(), 0u);
+    }
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(AudioTest, DeathAndCoinHooksMakeNoSound) {
     EXPECT_TRUE(sound->calls().empty());
 }
 
-TEST(AudioInstance, IsOneServiceForTheProcess) {
+TEST_F(AudioTest, InstanceIsOneServiceForTheProcess) {
     EXPECT_EQ(CAudio::Instance(), CAudio::Instance());
     EXPECT_NE(CAudio::Instance(), nullptr);
 }

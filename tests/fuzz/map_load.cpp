@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (static_cast<long>(w) * h <= 4096) {
         Path path;
         std::vector<Globaldef::Point> tiles;
-        map.FindRoad({0, 0}, {w - 1, h - 1}, 0, tiles);
+        map.CalcRoad({0, 0}, {w - 1, h - 1}, 0, path, tiles);
         map.CalcRoad({w - 1, 0}, {0, h - 1}, 1, path);
         path.GetDistance({0, 0});
     }

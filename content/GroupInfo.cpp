@@ -1,0 +1,25 @@
+#include "content/GroupInfo.h"
+
+#include "content/LevelConfig.h"
+#include "content/Numeric.h"
+#include "state/GData.h"
+
+void GroupInfo::SetLevel(int level) {
+    const CGData& hub = CGData::Instance();
+    SetLevel(LevelConfig::Instance().GetConfig(level, hub.GetCampaign(), hub.GetBattle()));
+}
+
+void GroupInfo::SetLevel(const LevelData& row) {
+    // The product is taken in single precision, the half added in double precision.
+    enemy.hp = Numeric::ToInt(static_cast<double>(static_cast<float>(enemy.hp) * row.hp) + 0.5);
+    cost *= row.hp;
+    enemy.speed *= row.speed;
+    for (std::int32_t* resistance :
+         {&enemy.physical, &enemy.fire, &enemy.water, &enemy.light, &enemy.earth}) {
+        const int raised = Numeric::AddClamped(*resistance, row.resistance);
+        *resistance = raised > 100 ? 100 : raised;
+    }
+    enemy.money *= row.money;
+    enemy.jewel.chance = Numeric::ToInt(static_cast<float>(enemy.jewel.chance) * row.jewel);
+    count = Numeric::ToInt(static_cast<float>(count) * row.count);
+}

@@ -1,0 +1,30 @@
+// One enemy group of a wave: how many enemies, how fast they follow each other, which enemy and
+// by which road entry. The battle definition fills one per group record of a wave section and
+// scales it once for the difficulty; the battle copies the groups into its waves.
+#pragma once
+
+#include <string>
+
+#include "content/Globaldef.h"
+
+struct LevelData;
+
+struct GroupInfo {
+    int count = 0;          // enemies the group spawns
+    float interval = 0.0f;  // seconds of the wave clock between two spawns
+    std::string name;       // the enemy's name, without the boss ending
+    bool boss = false;      // a boss is drawn full size, the others at two thirds
+    int entry = 0;          // 0: the battle picks a road entry per enemy; n: always entry n
+    Globaldef::EnemyInfo enemy;
+    float cost = 0.0f;      // the group's weight in the endless hit-point formula
+    int begin = 0;          // endless waves to be made before this group's wave can be picked
+    int first = 0;          // index of the group's first enemy in its wave, set by the wave
+    unsigned rotation = 0;  // the battle's round-robin counter over the road entries
+
+    // Scales the group for a difficulty (0 to 2) at the hub's selected campaign and battle.
+    void SetLevel(int level);
+    // Scales the group by one row of the difficulty table: hit points (rounded), cost, speed,
+    // money, the medal drop's chance and the count by their factors, each resistance raised
+    // by the row's points and held at 100 at most.
+    void SetLevel(const LevelData& row);
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Texture2D;
+
+// One line of text drawn from a font picture whose characters sit in equal cells, left to
+// right and then row by row, starting with a first character: a character's cell is its code
+// minus the first character. A character outside the font's cells takes its place blank. The
+// content size is (characters x cell width, cell height).
+class LabelAtlas : public Node {
+public:
+    // Null when the font picture cannot be loaded or a cell size is not positive.
+    static LabelAtlas* create(const std::string& text, const std::string& charMapFile,
+                              int itemWidth, int itemHeight, std::uint8_t startChar);
+    ~LabelAtlas() override;
+
+    virtual void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+    Texture2D* getTexture() const { return texture_; }
+
+    void draw() override;
+
+protected:
+    LabelAtlas() = default;
+    bool initWithString(const std::string& text, const std::string& charMapFile, int itemWidth,
+                        int itemHeight, std::uint8_t startChar);
+
+private:
+    void updateQuads();
+
+    Texture2D* texture_ = nullptr;  // retained
+    int itemWidth_ = 0;
+    int itemHeight_ = 0;
+    std::uint8_t startChar_ = 0;
+    std::string text_;
+    std::vector<float> vertices_;  // two triangles a shown character
+    std::vector<float> texCoords_;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/Node.h"
+#include "engine/sprite/FrameDisplay.h"
+
+namespace engine {
+
+class SpriteFrame;
+class Texture2D;
+
+// A node that shows a rectangle of a texture. The texture rectangle is in the texture's
+// pixels from its top-left corner (content scale 1: points are pixels). Its content size is
+// the untrimmed size of what it shows; a trimmed frame's quad sits inside that box at the
+// frame's offset. A rotated rectangle is stored turned a quarter clockwise in the texture and
+// is shown upright. Colour and opacity tint the quad; textures with premultiplied alpha get
+// premultiplied vertex colours and the engine's default blending, others straight alpha.
+class Sprite : public Node, public FrameDisplay {
+public:
+    // The whole picture of a file, through the texture cache; null when it cannot be loaded.
+    static Sprite* create(const std::string& file);
+    // The whole texture, or a rectangle of it; null without a texture.
+    static Sprite* createWithTexture(Texture2D* texture);
+    static Sprite* createWithTexture(Texture2D* texture, const Rect& rect);
+    // Null without a frame.
+    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    ~Sprite() override;
+
+    Texture2D* getTexture() const { return texture_; }
+    void setTexture(Texture2D* texture);
+
+    // Shows a rectangle of the texture as the whole content, keeping the rotation flag (so a
+    // part of a rotated frame stays upright) and no trim offset.
+    void setTextureRect(const Rect& rect);
+    void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
+    const Rect& getTextureRect() const { return rect_; }
+    bool isTextureRectRotated() const { return rotated_; }
+    // Where the quad's lower-left corner lies in the content box.
+    const Point& getOffsetPosition() const { return offsetPosition_; }
+
+    // Shows a frame: its texture, rectangle, rotation, offset and untrimmed size.
+    void setDisplayFrame(SpriteFrame* frame) override;
+    // The frame shown: the one last set, or one describing the texture rectangle shown now.
+    SpriteFrame* getDisplayFrame() const override;
+    bool isFrameDisplayed(SpriteFrame* frame) const;
+
+    void draw() override;
+
+protected:
+    Sprite() = default;
+    bool initWithTexture(Texture2D* texture, const Rect& rect);
+    bool initWithSpriteFrame(SpriteFrame* frame);
+
+private:
+    void updateQuad();
+
+    Texture2D* texture_ = nullptr;  // retained
+    Rect rect_;
+    bool rotated_ = false;
+    Point frameOffset_;  // the trimmed picture's centre relative to the untrimmed one
+    Point offsetPosition_;
+    float vertices_[8] = {};                       // bottom-left, bottom-right, top-left, top-right
+    float texCoords_[8] = {};                      // the same corners
+    mutable SpriteFrame* displayFrame_ = nullptr;  // retained; made on demand
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Image;
+
+// A GL texture made from a decoded picture or from raw pixels, 8 bits per component. Every
+// init uploads anew into the same object, so a texture that sprites hold can be given its
+// pixels again after the GL context was lost. Without a renderer the uploads go to the GL
+// facade's idle backend: textures work headless.
+class Texture2D : public Ref {
+public:
+    enum class PixelFormat { kRGB888, kRGBA8888 };
+
+    // An empty texture, owned by its creator (one reference).
+    Texture2D() = default;
+    ~Texture2D() override;
+
+    // RGB pictures become RGB888 textures, pictures with alpha RGBA8888 ones; the content size
+    // is the picture's size. False, with the texture left as it was, for an empty picture.
+    bool initWithImage(const Image* image);
+    // Rows from the top down, without padding. `premultipliedAlpha` tells how RGBA pixels hold
+    // their colour. False, with the texture left as it was, for bad sizes or no data.
+    bool initWithData(const void* data, PixelFormat format, int pixelsWide, int pixelsHigh,
+                      const Size& contentSize, bool premultipliedAlpha = false);
+
+    // The GL name; 0 before the first upload.
+    unsigned getName() const { return name_; }
+    PixelFormat getPixelFormat() const { return format_; }
+    int getPixelsWide() const { return pixelsWide_; }
+    int getPixelsHigh() const { return pixelsHigh_; }
+    const Size& getContentSize() const { return contentSize_; }
+    // Colours are premultiplied by alpha (always so for textures without alpha), which is what
+    // the engine's default blending expects.
+    bool hasPremultipliedAlpha() const { return premultiplied_; }
+
+    // Tells every texture that the GL context they were uploaded into is gone: their names are
+    // no longer deleted (they may belong to new textures of the new context), and their next
+    // init makes a fresh name.
+    static void contextLost();
+
+private:
+    void dropName();
+
+    unsigned name_ = 0;
+    unsigned context_ = 0;  // the context generation name_ belongs to
+    PixelFormat format_ = PixelFormat::kRGBA8888;
+    int pixelsWide_ = 0;
+    int pixelsHigh_ = 0;
+    Size contentSize_;
+    bool premultiplied_ = false;
+};
+
+}  // namespace engine

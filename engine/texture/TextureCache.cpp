@@ -1,0 +1,112 @@
+#include "engine/texture/TextureCache.h"
+
+#include <cstring>
+#include <memory>
+
+#include "engine/image/Image.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/texture/Texture2D.h"
+
+namespace engine {
+namespace {
+
+// PNG and JPEG files are told apart by their first bytes, whatever their names say.
+bool decode(const unsigned char* data, std::size_t size, Image& image) {
+    static const unsigned char kPng[] = {0x89, 'P', 'N', 'G'};
+    static const unsigned char kJpeg[] = {0xFF, 0xD8};
+    if (size >= sizeof kPng && std::memcmp(data, kPng, sizeof kPng) == 0) {
+        return image.initWithImageData(data, size, Image::kFmtPng);
+    }
+    if (size >= sizeof kJpeg && std::memcmp(data, kJpeg, sizeof kJpeg) == 0) {
+        return image.initWithImageData(data, size, Image::kFmtJpg);
+    }
+    return false;
+}
+
+bool load(const std::string& file, Image& image) {
+    std::size_t size = 0;
+    std::unique_ptr<unsigned char[]> data = FileUtils::getFileData(file.c_str(), "rb", &size);
+    return data && decode(data.get(), size, image);
+}
+
+}  // namespace
+
+TextureCache* TextureCache::sharedTextureCache() {
+    static TextureCache cache;
+    return &cache;
+}
+
+TextureCache::~TextureCache() {
+    removeAllTextures();
+}
+
+Texture2D* TextureCache::addImage(const std::string& file) {
+    if (Texture2D* known = textureForKey(file)) {
+        return known;
+    }
+    Image image;
+    if (!load(file, image)) {
+        return nullptr;
+    }
+    auto* texture = new Texture2D();
+    if (!texture->initWithImage(&image)) {
+        texture->release();
+        return nullptr;
+    }
+    textures_.emplace(file, texture);
+    return texture;
+}
+
+Texture2D* TextureCache::textureForKey(const std::string& file) const {
+    auto found = textures_.find(file);
+    return found == textures_.end() ? nullptr : found->second;
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second == texture) {
+            it->second->release();
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& file) {
+    auto found = textures_.find(file);
+    if (found != textures_.end()) {
+        found->second->release();
+        textures_.erase(found);
+    }
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->getReferenceCount() == 1) {
+            it->second->release();
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::removeAllTextures() {
+    for (auto& [file, texture] : textures_) {
+        texture->release();
+    }
+    textures_.clear();
+}
+
+void TextureCache::reloadAllTextures() {
+    Texture2D::contextLost();
+    for (auto& [file, texture] : textures_) {
+        Image image;
+        if (load(file, image)) {
+            texture->initWithImage(&image);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Color.h"
+#include "engine/gl/Gl.h"
+
+namespace engine {
+
+class Texture2D;
+
+// Draws vertices (x, y float pairs) with texture coordinates (s, t pairs) of one texture,
+// tinted by a node's colour and opacity: premultiplied-alpha textures get premultiplied
+// vertex colours and the engine's default blending; straight-alpha textures blend by source
+// alpha for this one call.
+void drawTextured(const Texture2D& texture, gl::Enum mode, const float* vertices,
+                  const float* texCoords, int count, const Color3B& color, std::uint8_t opacity);
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "support/MemoryResources.h"
+
+#include <cstring>
+#include <memory>
+
+namespace testsupport {
+
+MemoryResources::MemoryResources() {
+    previous_ = engine::FileUtils::setFileDataReader(
+        [this](const char* name, const char*, std::size_t* size) {
+            if (size != nullptr) {
+                *size = 0;
+            }
+            ++reads_[name];
+            auto found = files_.find(name);
+            if (found == files_.end()) {
+                return std::unique_ptr<unsigned char[]>();
+            }
+            auto data = std::make_unique<unsigned char[]>(found->second.size());
+            std::memcpy(data.get(), found->second.data(), found->second.size());
+            if (size != nullptr) {
+                *size = found->second.size();
+            }
+            return data;
+        });
+}
+
+MemoryResources::~MemoryResources() {
+    engine::FileUtils::setFileDataReader(previous_);
+}
+
+void MemoryResources::add(const std::string& name, std::vector<uint8_t> bytes) {
+    files_[name] = std::move(bytes);
+}
+
+void MemoryResources::add(const std::string& name, const std::string& text) {
+    files_[name] = std::vector<uint8_t>(text.begin(), text.end());
+}
+
+int MemoryResources::reads(const std::string& name) const {
+    auto found = reads_.find(name);
+    return found == reads_.end() ? 0 : found->second;
+}
+
+}  // namespace testsupport
