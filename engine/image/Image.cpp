@@ -35,7 +35,9 @@ bool Image::initWithImageData(const uint8_t* data, size_t size, int format, int 
         case kFmtPng:
             return initWithPng(data, size);
         case kFmtJpg:
-            return initWithJpeg(data, size);
+            return initWithJpeg(data, size, false, 0, 0);
+        case kFmtJpgWithAlpha:
+            return initWithJpeg(data, size, true, width, height);
         case kFmtRawData:
             return initWithRawPixels(data, size, width, height, 4);
         default:
@@ -82,27 +84,93 @@ bool Image::initWithPng(const uint8_t* data, size_t size) {
     return adopt(std::move(pixels), w, h, alpha, alpha);
 }
 
-bool Image::initWithJpeg(const uint8_t* data, size_t size) {
+bool Image::initWithRawData(const uint8_t* pixels, int bytesPerPixel, int width, int height) {
+    clear();
+    if (pixels == nullptr || (bytesPerPixel != 3 && bytesPerPixel != 4) ||
+        !sizeAllowed(width, height)) {
+        return false;
+    }
+    size_t count = static_cast<size_t>(width) * height;
+    std::vector<uint8_t> rgba(count * 4);
+    if (bytesPerPixel == 4) {
+        std::memcpy(rgba.data(), pixels, rgba.size());
+    } else {
+        for (size_t i = 0; i < count; ++i) {
+            std::memcpy(&rgba[i * 4], pixels + i * 3, 3);
+            rgba[i * 4 + 3] = 255;
+        }
+    }
+    return adopt(std::move(rgba), width, height, true, false);
+}
+
+bool Image::initScaleWithRawData(const uint8_t* pixels, int /*unused*/, int width, int height,
+                                 int factor) {
+    clear();
+    if (pixels == nullptr || factor < 1 || !sizeAllowed(width, height)) {
+        return false;
+    }
+    const long long wide = static_cast<long long>(width) * factor;
+    const long long high = static_cast<long long>(height) * factor;
+    if (wide > kMaxSide || high > kMaxSide) {
+        return false;
+    }
+    const size_t rowBytes = static_cast<size_t>(wide) * 4;
+    std::vector<uint8_t> out(rowBytes * static_cast<size_t>(high));
+    for (int y = 0; y < height; ++y) {
+        uint8_t* row = out.data() + static_cast<size_t>(y) * factor * rowBytes;
+        const uint8_t* src = pixels + static_cast<size_t>(y) * width * 4;
+        for (int x = 0; x < width; ++x) {
+            for (int i = 0; i < factor; ++i) {
+                std::memcpy(row + (static_cast<size_t>(x) * factor + i) * 4, src + x * 4, 4);
+            }
+        }
+        for (int j = 1; j < factor; ++j) {
+            std::memcpy(row + j * rowBytes, row, rowBytes);
+        }
+    }
+    return adopt(std::move(out), static_cast<int>(wide), static_cast<int>(high), true, false);
+}
+
+bool Image::initWithJpeg(const uint8_t* data, size_t size, bool withAlpha, int maxWidth,
+                         int maxHeight) {
+    if (maxWidth < 0 || maxHeight < 0) {
+        return false;
+    }
+    const size_t bpp = withAlpha ? 4 : 3;
     std::vector<uint8_t> pixels;
     int w = 0;
     int h = 0;
     auto accept = [&](const JpegHeader& header) {
-        if (!sizeAllowed(header.width, header.height)) {
+        // The phone's decoder refuses JPEGs with components stored as RGB; so does this one,
+        // so that such content fails here too instead of only on the device.
+        if (header.stored == JpegColorSpace::kRgb || !sizeAllowed(header.width, header.height)) {
             return false;
         }
-        w = header.width;
-        h = header.height;
-        pixels.resize(static_cast<size_t>(w) * h * 3);
+        w = maxWidth > 0 && maxWidth < header.width ? maxWidth : header.width;
+        h = maxHeight > 0 && maxHeight < header.height ? maxHeight : header.height;
+        pixels.resize(static_cast<size_t>(w) * h * bpp);
         return true;
     };
     auto sink = [&](int row, const uint8_t* rgb) {
-        size_t stride = static_cast<size_t>(w) * 3;
-        std::memcpy(pixels.data() + static_cast<size_t>(row) * stride, rgb, stride);
+        if (row >= h) {
+            return;  // below the cut: decoded and dropped
+        }
+        uint8_t* out = pixels.data() + static_cast<size_t>(row) * w * bpp;
+        if (!withAlpha) {
+            std::memcpy(out, rgb, static_cast<size_t>(w) * 3);
+            return;
+        }
+        for (int x = 0; x < w; ++x, out += 4, rgb += 3) {
+            out[0] = rgb[0];
+            out[1] = rgb[1];
+            out[2] = rgb[2];
+            out[3] = 255;
+        }
     };
     if (!JpegReader::decode(data, size, accept, sink)) {
         return false;
     }
-    return adopt(std::move(pixels), w, h, false, false);
+    return adopt(std::move(pixels), w, h, withAlpha, false);
 }
 
 bool Image::adopt(std::vector<uint8_t> pixels, int width, int height, bool hasAlpha,

@@ -39,6 +39,10 @@ public:
     bool isTextureRectRotated() const { return rotated_; }
     // Where the quad's lower-left corner lies in the content box.
     const Point& getOffsetPosition() const { return offsetPosition_; }
+    // The quad as drawn: four corners (bottom-left, bottom-right, top-left, top-right) as x, y
+    // pairs in the sprite's space, and their texture coordinates as s, t pairs.
+    const float* getQuadVertices() const { return vertices_; }
+    const float* getQuadTexCoords() const { return texCoords_; }
 
     // Shows a frame: its texture, rectangle, rotation, offset and untrimmed size.
     void setDisplayFrame(SpriteFrame* frame) override;

@@ -15,5 +15,10 @@ class Texture2D;
 // alpha for this one call.
 void drawTextured(const Texture2D& texture, gl::Enum mode, const float* vertices,
                   const float* texCoords, int count, const Color3B& color, std::uint8_t opacity);
+// The same with a colour per vertex, each made by textureTint.
+void drawTextured(const Texture2D& texture, gl::Enum mode, const float* vertices,
+                  const float* texCoords, const Color4B* colors, int count);
+// The vertex colour of a node's colour and opacity on the texture.
+Color4B textureTint(const Texture2D& texture, const Color3B& color, std::uint8_t opacity);
 
 }  // namespace engine

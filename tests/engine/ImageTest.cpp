@@ -206,15 +206,12 @@ TEST(ImageJpeg, ColourPictureDecodesToThreeByteRgb) {
     }
 }
 
-TEST(ImageJpeg, GreyAndStoredRgbPicturesComeOutAsRgb) {
+TEST(ImageJpeg, GreyPicturesComeOutAsRgb) {
     Picture grey(8, 8, {90, 90, 90});
     Image image;
     ASSERT_TRUE(decodeJpeg(image, testsupport::writeJpeg(grey, JpegKind::kGray)));
     EXPECT_EQ(image.getBytesPerPixel(), 3);
     expectNear(pixelAt(image, 4, 4), {90, 90, 90});
-
-    ASSERT_TRUE(decodeJpeg(image, testsupport::writeJpeg(quadrants(), JpegKind::kStoredRgb)));
-    expectNear(pixelAt(image, 12, 12), {200, 150, 100});
 }
 
 TEST(ImageJpeg, FourComponentOutputIsRefused) {
