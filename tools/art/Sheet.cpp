@@ -1,6 +1,7 @@
 #include "tools/art/Sheet.h"
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 namespace art {
@@ -42,9 +43,10 @@ bool PackSheet(std::vector<Frame> frames, PackedSheet& sheet, std::string& error
         }
         return a.name < b.name;
     });
-    for (std::size_t i = 1; i < frames.size(); ++i) {
-        if (frames[i].name == frames[i - 1].name) {
-            error = "the frame " + frames[i].name + " is drawn twice";
+    std::set<std::string> names;
+    for (const Frame& f : frames) {
+        if (!names.insert(f.name).second) {
+            error = "the frame " + f.name + " is drawn twice";
             return false;
         }
     }
