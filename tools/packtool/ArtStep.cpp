@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/platform/FileUtils.h"
 #include "platform/ResourceLookup.h"
@@ -29,6 +30,11 @@ bool Fail(const std::string& path) {
 }
 
 }  // namespace
+
+bool HasArt(const std::string& sampleDir) {
+    std::error_code ec;
+    return std::filesystem::is_directory(sampleDir + "/" + std::string(kArtFolder), ec);
+}
 
 bool AddArt(const std::string& sampleDir, const std::string& path, const Key& key,
             std::vector<ziptool::ZipEntry>& entries, std::string& error) {

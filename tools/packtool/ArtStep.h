@@ -17,6 +17,9 @@ namespace packtool {
 // The recipes' folder inside a sample folder; build packs nothing from it directly.
 constexpr std::string_view kArtFolder = "art/";
 
+// Whether the sample folder has art recipes.
+bool HasArt(const std::string& sampleDir);
+
 // The package at path holds the data entries (and nothing else): installs it, reads the
 // content through the game's readers, draws the art and writes the package again with the
 // art added. On failure the package is removed, so that no half-made pack stays behind.
