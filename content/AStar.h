@@ -3,14 +3,25 @@
 // costs the node opened first; the goal as soon as it is offered; a cost lowered only when the
 // new one is strictly smaller), so the same map always gives the same path.
 //
-// What keeps it fast: the open nodes sit in a binary heap; the node array is kept between
-// searches, and a node marked by an older search reads as untouched, so a search costs only the
-// nodes it reaches; a frame of wall nodes around the grid spares the bounds checks; a tile that
-// fails the test is not tested again in the same search.
+// What keeps it fast:
+// - The tile arrays are kept between searches, and a tile marked by an older search reads as
+//   untouched, so a search costs only the tiles it reaches. A frame of wall tiles around the
+//   grid spares the bounds checks. A tile that fails the test is not tested again.
+// - The goal is tested once, before the search: a goal that fails can never be taken, so the
+//   search ends at once; one that passes is marked so that its offer is found by the same
+//   check that skips closed tiles.
+// - The open nodes sit in a binary heap keyed by (g + h, opening order), so the smallest key is
+//   the node a front-to-back scan of the open nodes would pick. The node to close next is
+//   often one just opened (along a corridor, always): it goes straight to the next step when
+//   its key beats the heap's top, without passing through the heap.
+// - The loop makes no calls and keeps what it reads in locals, so that the compiler keeps them
+//   in registers.
+// - Every tile records its last step (direction and the length of the straight run of such
+//   steps that ends there), so tracing the path back jumps a whole run at a time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 #include "content/Globaldef.h"
@@ -23,12 +34,12 @@ public:
     };
 
     // Larger grids are refused (searches on them find nothing), which keeps every cost and
-    // opening count in 32 bits.
+    // opening count in 32 bits and every straight run in a step record.
     static constexpr int kMaxSide = 4096;
 
     explicit CAStar(DIRECTION_TYPE type = DIRECTION_FOUR);
 
-    // Sizes the grid; a side below 1 or above kMaxSide gives an empty grid. The node array is
+    // Sizes the grid; a side below 1 or above kMaxSide gives an empty grid. The tile arrays are
     // kept when the size does not change.
     void SetSize(int width, int height);
     int GetWidth() const { return m_width; }
@@ -44,22 +55,72 @@ public:
                   std::vector<Globaldef::Point>& out);
 
 private:
-    // A node's mark is 4 x the stamp of the search that last reached it plus its state. Stamps
+    // A tile's mark is 4 x the stamp of the search that last reached it plus its state. Stamps
     // only grow, so every mark of an older search is below the current base (untouched), and
     // the frame's mark is above every state.
-    enum : std::uint32_t { MARK_OPEN = 1, MARK_CLOSED = 2, MARK_BLOCKED = 3 };
+    enum : std::uint32_t { MARK_OPEN = 0, MARK_CLOSED = 1, MARK_BLOCKED = 2, MARK_GOAL = 3 };
     static constexpr std::uint32_t kFrameMark = 0xffffffffu;
 
-    struct Node {
-        std::uint32_t mark = 0;
-        int g = 0;        // cost from the start
-        int parent = -1;  // index of the node it was reached from; -1 for the start
-        int order = 0;    // opening order, while open
-        std::int16_t x = 0;
-        std::int16_t y = 0;
+    // Neighbour steps in the order they are offered; the first four are the side steps.
+    static constexpr int kDx[8] = {-1, 1, 0, 0, -1, -1, 1, 1};
+    static constexpr int kDy[8] = {0, 0, -1, 1, -1, 1, -1, 1};
+    static constexpr int kCosts[8] = {10, 10, 10, 10, 14, 14, 14, 14};
+
+    // A tile's last step: run << 4 | direction, the direction an index into the step tables
+    // and the run the number of such steps in a row that end at the tile. The start has no
+    // step.
+    using Step = std::uint16_t;
+    static constexpr Step kNoStep = 15;
+    static Step Extend(Step last, int direction) {
+        return (last & 15) == direction ? static_cast<Step>(last + 16)
+                                        : static_cast<Step>(16 | direction);
+    }
+
+    // What the search knows of a tile; valid while its mark is of the current search.
+    struct Tile {
+        std::uint32_t mark;
+        int g;                // cost from the start
+        std::uint32_t order;  // opening order
+        Step step;            // last step
+        std::int16_t x;       // the tile's place, fixed
+        std::int16_t y;
     };
 
-    int Index(int x, int y) const { return (x + 1) + (y + 1) * m_stride; }
+    // The keys of the open nodes as a binary heap: g + h in the high half, the opening order
+    // in the low half, so that the smallest is the node a front-to-back scan of the open nodes
+    // in opening order, replacing its pick only on a strictly smaller cost, would take. Each
+    // node's place is kept by opening order, so that a lowered cost can move its key up.
+    class OpenHeap {
+    public:
+        OpenHeap(std::uint64_t* keys, std::uint32_t* slots) : m_keys(keys), m_slots(slots) {}
+        bool Empty() const { return m_size == 0; }
+        std::uint64_t Top() const { return m_keys[0]; }
+        void Push(std::uint64_t key) { SiftUp(m_size++, key); }
+        // A key of a node in the heap with a smaller cost.
+        void Lower(std::uint64_t key) { SiftUp(m_slots[static_cast<std::uint32_t>(key)], key); }
+        // Takes the top away and puts `key` in, or takes the top away when `key` is kNoKey.
+        std::uint64_t ReplaceTop(std::uint64_t key);
+
+    private:
+        void SiftUp(std::uint32_t slot, std::uint64_t key);
+        void Place(std::uint32_t slot, std::uint64_t key) {
+            m_keys[slot] = key;
+            m_slots[static_cast<std::uint32_t>(key)] = slot;
+        }
+
+        std::uint64_t* m_keys;
+        std::uint32_t* m_slots;
+        std::uint32_t m_size = 0;
+    };
+
+    static constexpr std::uint64_t kNoKey = ~std::uint64_t{0};
+    static std::uint64_t Key(int f, std::uint32_t order) {
+        return static_cast<std::uint64_t>(f) << 32 | order;
+    }
+
+    std::ptrdiff_t Index(int x, int y) const {
+        return (x + 1) + static_cast<std::ptrdiff_t>(y + 1) * m_stride;
+    }
     bool Inside(const Globaldef::Point& p) const {
         return static_cast<unsigned>(p.x) < static_cast<unsigned>(m_width) &&
                static_cast<unsigned>(p.y) < static_cast<unsigned>(m_height);
@@ -68,40 +129,30 @@ private:
     // The search loop over `kSteps` neighbours; true when the goal was reached.
     template <int kSteps, class Test>
     bool Search(const Globaldef::Point& from, Test& test);
-    // The heap key of a node of tile (x, y) at cost g.
-    std::uint64_t Key(int g, int x, int y, int order) const;
-    void Open(Node& node, int index, int x, int y, int g, int parent);
-    void Lower(Node& node, int x, int y, int g, int parent);
-    int PopOpen();
-    // Moves the hole at `slot` up or down to where `key` belongs and stores the key there.
-    void SiftUp(int slot, std::uint64_t key);
-    void SiftDown(int slot, std::uint64_t key);
     void TracePath(std::vector<Globaldef::Point>& out) const;
 
     DIRECTION_TYPE m_type;
     int m_width = 0;
     int m_height = 0;
-    int m_stride = 0;           // width of the framed array
-    std::vector<Node> m_nodes;  // tile (x, y) at Index(x, y), with a frame of one node
-    // The open nodes as a binary heap of keys: g + h in the high half, the opening order in
-    // the low half, so the smallest key is the node that a front-to-back scan of the open
-    // nodes in opening order, replacing its pick only on a strictly smaller cost, would take.
-    // Each node opens at most once per search, so the arrays are sized for all of them.
-    std::vector<std::uint64_t> m_open;
-    int m_openCount = 0;
-    std::vector<int> m_openedNode;  // by opening order: the node index
-    std::vector<int> m_openedSlot;  // by opening order: its place in m_open
-    int m_opened = 0;
+    std::ptrdiff_t m_stride = 0;  // width of the framed arrays
+    // Tile (x, y) at Index(x, y), with a frame of one tile.
+    std::vector<Tile> m_tiles;
+    // By opening order (each node opens at most once in a search): the heap of keys, the
+    // node's tile and its place in the heap.
+    std::vector<std::uint64_t> m_heap;
+    std::vector<Tile*> m_openedTile;
+    std::vector<std::uint32_t> m_openedSlot;
+    std::vector<int> m_hx;     // by column: the column's share of h
+    std::vector<int> m_hy;     // by row: the row's share
     std::uint32_t m_base = 0;  // 4 x the current stamp
-    int m_goal = 0;
-    int m_goalX = 0;
-    int m_goalY = 0;
+    std::ptrdiff_t m_goal = 0;
 };
 
 template <class Test>
 bool CAStar::FindPath(const Globaldef::Point& from, const Globaldef::Point& to, Test test,
                       std::vector<Globaldef::Point>& out) {
-    if (!Inside(from) || !Inside(to)) {
+    if (!Inside(from) || !Inside(to) || from == to ||
+        !test(static_cast<unsigned>(to.x), static_cast<unsigned>(to.y))) {
         return false;
     }
     BeginSearch(to);
@@ -114,99 +165,120 @@ bool CAStar::FindPath(const Globaldef::Point& from, const Globaldef::Point& to, 
 
 template <int kSteps, class Test>
 bool CAStar::Search(const Globaldef::Point& from, Test& test) {
-    static constexpr int kCosts[8] = {10, 10, 10, 10, 14, 14, 14, 14};
-    static constexpr int kDx[8] = {-1, 1, 0, 0, -1, -1, 1, 1};
-    static constexpr int kDy[8] = {0, 0, -1, 1, -1, 1, -1, 1};
-    const std::uint32_t base = m_base;
-    const int goal = m_goal;
-    int offsets[kSteps];
-    for (int i = 0; i < kSteps; ++i) {
-        offsets[i] = kDx[i] + kDy[i] * m_stride;
-    }
+    const std::uint32_t open = m_base + MARK_OPEN;
+    const std::uint32_t closed = m_base + MARK_CLOSED;
+    const std::uint32_t blocked = m_base + MARK_BLOCKED;
+    const std::uint32_t goal = m_base + MARK_GOAL;
+    const std::ptrdiff_t stride = m_stride;
+    const int* const hx = m_hx.data();
+    const int* const hy = m_hy.data();
+    Tile* const tiles = m_tiles.data();
+    Tile** const openedTile = m_openedTile.data();
+    OpenHeap heap(m_heap.data(), m_openedSlot.data());
+    std::uint32_t opened = 0;
 
-    int current = Index(from.x, from.y);
-    m_nodes[current].g = 0;
-    m_nodes[current].parent = -1;
-    m_nodes[current].mark = base + MARK_CLOSED;
+    Tile* current = &tiles[Index(from.x, from.y)];
+    current->g = 0;
+    current->step = kNoStep;
+    current->mark = closed;
     for (;;) {
-        const int x = m_nodes[current].x;
-        const int y = m_nodes[current].y;
-        const int currentG = m_nodes[current].g;
+        const int x = current->x;
+        const int y = current->y;
+        const int g = current->g;
+        const Step step = current->step;
+        // The smallest key of the nodes opened now: that node skips the heap when it is the
+        // one to close next.
+        std::uint64_t best = kNoKey;
+        Tile* bestTile = nullptr;
+#pragma GCC unroll 8
         for (int i = 0; i < kSteps; ++i) {
-            const int index = current + offsets[i];
-            Node& node = m_nodes[index];
-            if (node.mark >= base + MARK_CLOSED) {
-                continue;  // closed, failed the test in this search, or the frame
-            }
-            const bool open = node.mark == base + MARK_OPEN;
-            // An open node passed the test when it was opened.
-            if (!open &&
-                !test(static_cast<unsigned>(x + kDx[i]), static_cast<unsigned>(y + kDy[i]))) {
-                node.mark = base + MARK_BLOCKED;
+            Tile& tile = current[kDx[i] + kDy[i] * stride];
+            const std::uint32_t mark = tile.mark;
+            if (mark >= closed) {
+                // Closed, failed the test in this search, the frame, or the goal.
+                if (mark == goal) {
+                    tile.g = g + kCosts[i];
+                    tile.step = Extend(step, i);
+                    tile.mark = closed;
+                    return true;
+                }
                 continue;
             }
-            const int g = currentG + kCosts[i];
-            if (index == goal) {
-                node.g = g;
-                node.parent = current;
-                node.mark = base + MARK_CLOSED;
-                return true;
+            const int cost = g + kCosts[i];
+            if (mark == open) {
+                if (cost < tile.g) {
+                    tile.g = cost;
+                    tile.step = Extend(step, i);
+                    heap.Lower(Key(cost + hx[x + kDx[i]] + hy[y + kDy[i]], tile.order));
+                }
+                continue;
             }
-            if (!open) {
-                Open(node, index, x + kDx[i], y + kDy[i], g, current);
-            } else if (g < node.g) {
-                Lower(node, x + kDx[i], y + kDy[i], g, current);
+            // An open node passed the test when it was opened.
+            if (!test(static_cast<unsigned>(x + kDx[i]), static_cast<unsigned>(y + kDy[i]))) {
+                tile.mark = blocked;
+                continue;
+            }
+            tile.mark = open;
+            tile.g = cost;
+            tile.order = opened;
+            tile.step = Extend(step, i);
+            openedTile[opened] = &tile;
+            const std::uint64_t key = Key(cost + hx[x + kDx[i]] + hy[y + kDy[i]], opened++);
+            if (key < best) {
+                if (best != kNoKey) {
+                    heap.Push(best);
+                }
+                best = key;
+                bestTile = &tile;
+            } else {
+                heap.Push(key);
             }
         }
-        if (m_openCount == 0) {
+        if (!heap.Empty() && heap.Top() < best) {
+            bestTile = openedTile[static_cast<std::uint32_t>(heap.ReplaceTop(best))];
+        } else if (best == kNoKey) {
             return false;
         }
-        current = PopOpen();
+        current = bestTile;
+        current->mark = closed;
     }
 }
 
-inline std::uint64_t CAStar::Key(int g, int x, int y, int order) const {
-    const int f = g + 10 * (std::abs(x - m_goalX) + std::abs(y - m_goalY));
-    return (static_cast<std::uint64_t>(f) << 32) | static_cast<std::uint32_t>(order);
-}
-
-inline void CAStar::Open(Node& node, int index, int x, int y, int g, int parent) {
-    const int order = m_opened++;
-    node.mark = m_base + MARK_OPEN;
-    node.g = g;
-    node.parent = parent;
-    node.order = order;
-    m_openedNode[order] = index;
-    SiftUp(m_openCount++, Key(g, x, y, order));
-}
-
-inline void CAStar::Lower(Node& node, int x, int y, int g, int parent) {
-    node.g = g;
-    node.parent = parent;
-    // The node keeps its opening order; only its cost falls.
-    SiftUp(m_openedSlot[node.order], Key(g, x, y, node.order));
-}
-
-inline int CAStar::PopOpen() {
-    const int index = m_openedNode[static_cast<std::uint32_t>(m_open[0])];
-    if (--m_openCount > 0) {
-        SiftDown(0, m_open[m_openCount]);
-    }
-    m_nodes[index].mark = m_base + MARK_CLOSED;
-    return index;
-}
-
-inline void CAStar::SiftUp(int slot, std::uint64_t key) {
+inline void CAStar::OpenHeap::SiftUp(std::uint32_t slot, std::uint64_t key) {
     while (slot > 0) {
-        const int parent = (slot - 1) / 2;
-        const std::uint64_t above = m_open[parent];
-        if (above <= key) {
+        const std::uint32_t parent = (slot - 1) / 2;
+        if (m_keys[parent] <= key) {
             break;
         }
-        m_open[slot] = above;
-        m_openedSlot[static_cast<std::uint32_t>(above)] = slot;
+        Place(slot, m_keys[parent]);
         slot = parent;
     }
-    m_open[slot] = key;
-    m_openedSlot[static_cast<std::uint32_t>(key)] = slot;
+    Place(slot, key);
+}
+
+inline std::uint64_t CAStar::OpenHeap::ReplaceTop(std::uint64_t key) {
+    const std::uint64_t top = m_keys[0];
+    if (key == kNoKey) {
+        key = m_keys[--m_size];
+        if (m_size == 0) {
+            return top;
+        }
+    }
+    std::uint32_t slot = 0;
+    for (;;) {
+        std::uint32_t child = 2 * slot + 1;
+        if (child >= m_size) {
+            break;
+        }
+        if (child + 1 < m_size && m_keys[child + 1] < m_keys[child]) {
+            ++child;
+        }
+        if (key <= m_keys[child]) {
+            break;
+        }
+        Place(slot, m_keys[child]);
+        slot = child;
+    }
+    Place(slot, key);
+    return top;
 }
