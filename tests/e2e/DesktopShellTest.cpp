@@ -1,0 +1,141 @@
+// The desktop shell as a user or a script runs it: a window under the test's display (run-tests
+// starts Xvfb), a fixed step, a frame count, a script and screenshots.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/image/Image.h"
+#include "support/RunProgram.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using testsupport::ProgramResult;
+
+class DesktopShellTest : public ::testing::Test {
+protected:
+    static std::string Program() {
+        const char* build = std::getenv("IB_BINARY_DIR");
+        return std::string(build ? build : ".") + "/host/ironbulwark-desktop";
+    }
+
+    // Runs the shell on the build's sample pack with the test's own data folder, silent and at
+    // the fixed 1/64 s step, with the extra arguments.
+    ProgramResult Run(std::vector<std::string> args) {
+        std::vector<std::string> all = {"--data", temp.file("data"), "--silent", "--fixed-step",
+                                        "1/64",   "--log-reports"};
+        all.insert(all.end(), args.begin(), args.end());
+        return testsupport::RunProgram(Program(), all);
+    }
+
+    std::string Script(const std::string& text) { return temp.write("script.txt", text); }
+
+    // The screenshot's pixel at (x, y) from the top left, as 0xRRGGBB; -1 when it is unreadable.
+    static long Pixel(const std::string& png, int x, int y, int* width = nullptr,
+                      int* height = nullptr) {
+        std::ifstream file(png, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        engine::Image image;
+        if (!image.initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()),
+                                     bytes.size())) {
+            return -1;
+        }
+        if (width != nullptr) {
+            *width = image.getWidth();
+            *height = image.getHeight();
+        }
+        const uint8_t* p =
+            image.getData() + (std::size_t(y) * image.getWidth() + x) * image.getBytesPerPixel();
+        return (long(p[0]) << 16) | (p[1] << 8) | p[2];
+    }
+
+    testsupport::TempDir temp;
+};
+
+TEST_F(DesktopShellTest, RunsFramesAndWritesTheLastAsAScreenshot) {
+    const std::string shot = temp.file("last.png");
+    const ProgramResult run = Run({"--frames", "8", "--screenshot", shot});
+    ASSERT_EQ(run.status, 0) << run.err;
+    int width = 0;
+    int height = 0;
+    EXPECT_EQ(Pixel(shot, 480, 320, &width, &height), 0xFFFFFF) << "the splash is white";
+    EXPECT_EQ(width, 960);
+    EXPECT_EQ(height, 640);
+    EXPECT_NE(run.err.find("page company"), std::string::npos) << run.err;
+}
+
+TEST_F(DesktopShellTest, AnswersDownloadsAsFailedAndKeepsItsFiles) {
+    const ProgramResult first = Run({"--frames", "2"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_NE(first.err.find("download failed, no server: http"), std::string::npos) << first.err;
+    const std::string id = temp.read("data/user-id");
+    EXPECT_EQ(id.size(), 33u) << "32 hex digits and a line end: " << id;
+    // Leaving writes the save, as the activity's last pause does.
+    EXPECT_TRUE(std::filesystem::is_regular_file(temp.file("data/files/save.dat")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(
+        temp.file("data/storage/com.quarn.ironbulwark2/save.dat")));
+
+    const ProgramResult second = Run({"--frames", "2"});
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(temp.read("data/user-id"), id) << "the user id is made once";
+}
+
+TEST_F(DesktopShellTest, ScriptedScreenshotsSurviveANewContext) {
+    const std::string before = temp.file("before.png");
+    const std::string after = temp.file("after.png");
+    const ProgramResult run = Run({"--frames", "12", "--script",
+                                   Script("# a lost GL context\n"
+                                          "4 screenshot " +
+                                          before +
+                                          "\n"
+                                          "5 new-context\n"
+                                          "5 screenshot " +
+                                          after +
+                                          "\n"
+                                          "6 hide\n8 show\n")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Pixel(before, 10, 10), 0xFFFFFF);
+    EXPECT_EQ(Pixel(after, 10, 10), 0xFFFFFF);
+}
+
+TEST_F(DesktopShellTest, QuitsWhenTheScriptSays) {
+    const std::string shot = temp.file("quit.png");
+    const ProgramResult run =
+        Run({"--frames", "100000", "--screenshot", shot, "--script", Script("3 quit\n")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(shot));
+}
+
+TEST_F(DesktopShellTest, RefusesWhatItCannotRun) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--frames", "0"}, 2, "bad value for --frames"},
+        {{"--fixed-step", "1/0"}, 2, "bad value for --fixed-step"},
+        {{"--size", "960"}, 2, "bad value for --size"},
+        {{"--purchases", "maybe"}, 2, "bad value for --purchases"},
+        {{"--window"}, 2, "unknown option --window"},
+        {{"--script"}, 2, "--script needs a value"},
+        {{"--package", "/nonexistent/game.apk"}, 1, "cannot read the package"},
+        {{"--script", "/nonexistent/script"}, 1, "cannot read the script"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        const ProgramResult run = Run(c.args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+    const ProgramResult bad = Run({"--script", Script("1 tap 10\n")});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err.find("script line 1 is not an event"), std::string::npos) << bad.err;
+}
+
+}  // namespace
