@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -63,7 +64,7 @@ bool DesktopShell::Start(std::string& error) {
         }
         m_script = std::move(*script);
     }
-    if (!SDL_RWFromFile(m_options.packagePath.c_str(), "rb")) {
+    if (!std::ifstream(m_options.packagePath, std::ios::binary)) {
         error = "cannot read the package " + m_options.packagePath;
         return false;
     }
@@ -253,6 +254,7 @@ void DesktopShell::NewContext() {
         m_quit = true;
         return;
     }
+    m_clock.Restart();
     Native::Init(m_window.Width(), m_window.Height(), &m_renderer);
 }
 

@@ -1,6 +1,6 @@
 // Measures the time between frames for a shell that draws at the display's pace. The first
-// frame, and the first after a restart (the return from the background), take no time, so the
-// game never jumps over the time it was away.
+// frame, and the first after a restart (a new surface, the return from the background), take
+// no time, so the game never jumps over the time it was away.
 #pragma once
 
 #include <chrono>

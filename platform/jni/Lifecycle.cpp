@@ -55,6 +55,7 @@ JNIEXPORT void JNICALL IB_SHELL_NATIVE(nativeSetPaths)(JNIEnv* env, jclass, jstr
 JNIEXPORT void JNICALL IB_SHELL_NATIVE(nativeInit)(JNIEnv*, jclass, jint width, jint height) {
     // Never destroyed: textures still let go of their names while the process ends.
     static auto* renderer = new engine::gl::OpenGLBackend();
+    Clock().Restart();
     Native::Init(width, height, renderer);
 }
 

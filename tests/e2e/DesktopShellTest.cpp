@@ -63,7 +63,7 @@ TEST_F(DesktopShellTest, RunsFramesAndWritesTheLastAsAScreenshot) {
     ASSERT_EQ(run.status, 0) << run.err;
     int width = 0;
     int height = 0;
-    EXPECT_EQ(Pixel(shot, 480, 320, &width, &height), 0xFFFFFF) << "the splash is white";
+    EXPECT_EQ(Pixel(shot, 10, 10, &width, &height), 0xFFFFFF) << "the splash is white";
     EXPECT_EQ(width, 960);
     EXPECT_EQ(height, 640);
     EXPECT_NE(run.err.find("page company"), std::string::npos) << run.err;
@@ -85,22 +85,30 @@ TEST_F(DesktopShellTest, AnswersDownloadsAsFailedAndKeepsItsFiles) {
     EXPECT_EQ(temp.read("data/user-id"), id) << "the user id is made once";
 }
 
-TEST_F(DesktopShellTest, ScriptedScreenshotsSurviveANewContext) {
+TEST_F(DesktopShellTest, ThePicturesComeBackInANewContext) {
     const std::string before = temp.file("before.png");
     const std::string after = temp.file("after.png");
-    const ProgramResult run = Run({"--frames", "12", "--script",
-                                   Script("# a lost GL context\n"
-                                          "4 screenshot " +
-                                          before +
-                                          "\n"
-                                          "5 new-context\n"
-                                          "5 screenshot " +
-                                          after +
-                                          "\n"
-                                          "6 hide\n8 show\n")});
+    const ProgramResult run =
+        Run({"--frames", "40", "--script",
+             Script("# the splash picture half faded in, then a lost context\n"
+                    "30 screenshot " +
+                    before +
+                    "\n"
+                    "31 new-context\n"
+                    "31 screenshot " +
+                    after +
+                    "\n"
+                    "32 hide\n34 show\n")});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(Pixel(before, 10, 10), 0xFFFFFF);
-    EXPECT_EQ(Pixel(after, 10, 10), 0xFFFFFF);
+    // The company picture's shield, one frame's fade apart.
+    const long shield = Pixel(before, 480, 250);
+    ASSERT_NE(shield, 0xFFFFFF) << "the picture shows";
+    const long again = Pixel(after, 480, 250);
+    for (int shift : {16, 8, 0}) {
+        EXPECT_NEAR((again >> shift) & 0xFF, (shield >> shift) & 0xFF, 8)
+            << std::hex << shield << " then " << again;
+    }
+    EXPECT_EQ(Pixel(after, 10, 10), 0xFFFFFF) << "over the white screen";
 }
 
 TEST_F(DesktopShellTest, QuitsWhenTheScriptSays) {

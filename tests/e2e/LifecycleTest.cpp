@@ -47,27 +47,11 @@ TEST(Lifecycle, TheBackgroundPausesTheGameAndWritesBothSaves) {
     EXPECT_EQ(game.Sounds().back(), "resume");
 }
 
-// The recording backend's calls, by name, from index `from` on.
-std::vector<std::string> Names(const engine::gl::RecordingBackend& gl, std::size_t from) {
-    std::vector<std::string> names;
-    for (std::size_t i = from; i < gl.calls().size(); ++i) {
-        names.push_back(gl.calls()[i].name);
-    }
-    return names;
-}
-
-TEST(Lifecycle, ANewContextUploadsTheTexturesFlipsTheHubThenAppliesTheDefaults) {
+TEST(Lifecycle, ANewContextUploadsThePicturesFlipsTheHubThenAppliesTheDefaults) {
     e2e::GameHarness game;
     engine::gl::RecordingBackend gl;
-    game.Start(960, 640, &gl);
-    testsupport::TempDir temp;
-    const std::string picture = temp.write("p.png", [] {
-        const auto bytes = testsupport::writePng(testsupport::Picture(4, 4, {9, 9, 9, 255}));
-        return std::string(bytes.begin(), bytes.end());
-    }());
-    ASSERT_NE(engine::TextureCache::sharedTextureCache()->addImage(picture), nullptr);
-
-    // At each flip: how many uploads and default-state calls the new context had by then.
+    // At each flip: how many uploads and default-state calls the new context had by then. It
+    // joins first, so it hears the flip before the pictures the game decoded itself do.
     struct Watcher : CGDataCallBack {
         Watcher(const engine::gl::RecordingBackend& gl) : gl(gl) { CGData::Instance().Join(this); }
         ~Watcher() override { CGData::Instance().Leave(this); }
@@ -80,14 +64,21 @@ TEST(Lifecycle, ANewContextUploadsTheTexturesFlipsTheHubThenAppliesTheDefaults) 
         std::vector<bool> flags;
         std::vector<std::size_t> uploads, blends;
     } watcher(gl);
+    game.Start(960, 640, &gl);
+    testsupport::TempDir temp;
+    const std::string picture = temp.write("p.png", [] {
+        const auto bytes = testsupport::writePng(testsupport::Picture(4, 4, {9, 9, 9, 255}));
+        return std::string(bytes.begin(), bytes.end());
+    }());
+    ASSERT_NE(engine::TextureCache::sharedTextureCache()->addImage(picture), nullptr);
 
     gl.clearRecord();
     game.Surface(480, 320, &gl);
     EXPECT_EQ(watcher.flags, std::vector<bool>{true});
     EXPECT_EQ(watcher.uploads, std::vector<std::size_t>{1}) << "the cache uploaded first";
     EXPECT_EQ(watcher.blends, std::vector<std::size_t>{0}) << "the defaults come after the flip";
-    const std::vector<std::string> after = Names(gl, 0);
-    EXPECT_NE(std::find(after.begin(), after.end(), "blendFunc"), after.end());
+    EXPECT_EQ(gl.count("texImage2D"), 2u) << "then the company picture";
+    EXPECT_GT(gl.count("blendFunc"), 0u);
     EXPECT_TRUE(gl.isEnabled(engine::gl::kDepthTest)) << "the defaults switch depth test on";
 
     game.Surface(480, 320, &gl);
