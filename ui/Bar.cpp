@@ -1,7 +1,7 @@
 #include "ui/Bar.h"
 
 #include "content/Numeric.h"
-#include "engine/actions/MoveBy.h"
+#include "engine/actions/MoveTo.h"
 #include "engine/menu/Menu.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "foundation/ScaleValue.h"
@@ -9,6 +9,9 @@
 #include "ui/MenuItemFrame.h"
 
 namespace {
+
+// The tag of the slide the bar runs.
+constexpr int kSlideTag = 0x5b1de;
 
 // How far the control button and its indicators overlap the bar's top edge, in design units.
 constexpr int kCtrlOverlap = 3;
@@ -103,7 +106,17 @@ void CBar::Slide(bool open) {
     const float distance = float(open ? -m_travel : m_travel);
     const engine::Point delta =
         m_horizontal ? engine::Point(0, -distance) : engine::Point(distance, 0);
-    runAction(engine::MoveBy::create(kSlideTime, delta));
+    // A slide that starts while another runs goes on from where that one was going, so that
+    // quick taps add up and the bar never stops between its places.
+    engine::Point from = getPosition();
+    if (engine::Action* running = getActionByTag(kSlideTag)) {
+        from = m_slideEnd;
+        stopAction(running);
+    }
+    m_slideEnd = from + delta;
+    engine::Action* slide = engine::MoveTo::create(kSlideTime, m_slideEnd);
+    slide->setTag(kSlideTag);
+    runAction(slide);
     m_open = open;
     for (CBar* bar : m_subBars) {
         bar->Slide(open);

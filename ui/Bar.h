@@ -43,8 +43,9 @@ public:
     void AddItem(CBarItem* item, const engine::Point& point);
     // A sub-bar follows this bar's Close and Open; it is not made a child.
     void AddBar(CBar* bar);
-    // Slide out of view (Close) or back (Open) over 0.2 s from wherever the bar stands, also
-    // when it already is closed or open; the sub-bars follow.
+    // Slide out of view (Close) or back (Open) over 0.2 s, also when the bar already is closed
+    // or open; a slide started during another goes on from where that one was going, so the
+    // moves add up. The sub-bars follow.
     void Close();
     void Open();
     // Tells every item to show whether it can be used.
@@ -83,7 +84,8 @@ private:
     engine::Sprite* m_closedIndicator = nullptr;  // children of the control button
     engine::Sprite* m_openIndicator = nullptr;
     CBarItem* m_touched = nullptr;
-    int m_travel = 0;  // the short side of the bar
+    engine::Point m_slideEnd;  // where the running slide takes the bar
+    int m_travel = 0;          // the short side of the bar
     bool m_open = true;
     bool m_horizontal = true;
 };
