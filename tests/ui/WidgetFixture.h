@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "content/ItemData.h"
 #include "engine/sound/RecordingSoundEngine.h"
 #include "engine/touch/Touch.h"
 #include "engine/touch/TouchDispatcher.h"
@@ -77,12 +78,23 @@ protected:
         Picture font(16 * cell, 6 * cell, {255, 255, 255, 255});
         font.fill(0, 0, cell, cell, {0, 0, 0, 0});
         files.add("char.png", testsupport::writePng(font));
-        AddEnciphered("item.txt", Bytes(kWidgetItems));
+        LoadItemTable();
         AddPackedSheet("widgets", WidgetFrames());
     }
     void TearDown() override {
         UiFixture::TearDown();
         setAppendResourcePath(savedSubPath_.c_str());
+    }
+
+    // The item table is read once in the process, from a package made for that moment.
+    static void LoadItemTable() {
+        static const bool loaded = [] {
+            testsupport::TestPackage package;
+            package.addEnciphered("item.txt", kWidgetItems);
+            package.install();
+            return CItemData::Instance().MaxId() == 3;
+        }();
+        ASSERT_TRUE(loaded);
     }
 
     // Like AddSheet, with the frames in rows of at most 1024 pixels, which keeps the picture
