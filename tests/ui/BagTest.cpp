@@ -160,8 +160,8 @@ TEST_F(BagTest, TheIdUnderAPoint) {
     list[8] = 3;
     bag->Update(list);
     EXPECT_EQ(bag->GetItemByPos(At(10 + 106 + 50, 68 + 108 * 2 + 50)), 3);  // cell 8
-    EXPECT_EQ(bag->GetItemByPos(At(20, 80)), 0);                           // an empty cell
-    EXPECT_EQ(bag->GetItemByPos(At(0, 0)), 0);                             // off the cells
+    EXPECT_EQ(bag->GetItemByPos(At(20, 80)), 0);                            // an empty cell
+    EXPECT_EQ(bag->GetItemByPos(At(0, 0)), 0);                              // off the cells
 }
 
 TEST_F(BagTest, CellsKeepOrSwitchTheirIcon) {
