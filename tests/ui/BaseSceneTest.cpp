@@ -287,14 +287,14 @@ TEST_F(BaseSceneTest, SpritesFromFramesOrPictureFiles) {
 TEST_F(BaseSceneTest, AnimationsLoopTheirFramesAndNeedOne) {
     Screen* screen = Run(false, false);
     EXPECT_EQ(screen->AddAnimation("no_such_animation", Point(), nullptr, 0.1f), nullptr);
-    engine::Sprite* spin = screen->AddAnimation("spin", Point(30, 40), nullptr, 0.25f);
+    engine::Sprite* spin = screen->AddAnimation("scene_spin", Point(30, 40), nullptr, 0.25f);
     ASSERT_NE(spin, nullptr);
     EXPECT_EQ(spin->getParent(), screen);
-    EXPECT_TRUE(spin->isFrameDisplayed(Frame("spin1.png")));
+    EXPECT_TRUE(spin->isFrameDisplayed(Frame("scene_spin1.png")));
     Wait(0.25f);
-    EXPECT_TRUE(spin->isFrameDisplayed(Frame("spin2.png")));
+    EXPECT_TRUE(spin->isFrameDisplayed(Frame("scene_spin2.png")));
     Wait(0.25f);
-    EXPECT_TRUE(spin->isFrameDisplayed(Frame("spin1.png")));
+    EXPECT_TRUE(spin->isFrameDisplayed(Frame("scene_spin1.png")));
 }
 
 }  // namespace

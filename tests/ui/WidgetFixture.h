@@ -48,8 +48,8 @@ inline std::vector<SolidFrame> WidgetFrames() {
         {"progressmark1.png", 20, 30},
         {"progressmark2.png", 22, 30},
         {"main_background.png", 50, 40},
-        {"spin1.png", 8, 8},
-        {"spin2.png", 8, 8},
+        {"scene_spin1.png", 8, 8},
+        {"scene_spin2.png", 8, 8},
         {"icon60.png", 60, 60},
         {"icon100.png", 100, 40},
     };
