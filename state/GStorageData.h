@@ -3,6 +3,8 @@
 // file. The rest of the game reaches the records directly; they carry their own rules.
 #pragma once
 
+#include <string>
+
 #include "state/BattleResult.h"
 #include "state/GameData.h"
 #include "state/Items.h"
@@ -18,9 +20,28 @@ public:
     // Puts the game data back to its defaults; every other record stays.
     void Reset() { gameData.Reset(); }
 
-    // Marks the progress as changed (true after every change that must reach the save file).
-    void SetDirty(bool dirty) { dirty_ = dirty; }
+    // The primary save file and its backup; no file is touched.
+    void SetFileName(const char* path);
+    void SetBackupFileName(const char* path);
+
+    // Writes the whole store to path (through a temporary beside it, so that a failure leaves
+    // the old file). False, and nothing opened, when the store is not dirty or path is empty;
+    // false, the store still dirty, when the write fails. A written file leaves it clean.
+    bool Save(const std::string& path);
+    // Writes the primary, then the backup, the backup even when the primary failed. True when
+    // both were written, or when nothing was dirty. Dirty afterwards only when the backup failed.
+    bool Save();
+    // Stores the flag, then saves: SetDirty(true) after every change that must reach the file
+    // writes both copies at once.
+    void SetDirty(bool dirty);
     bool IsDirty() const { return dirty_; }
+
+    // Reads the save file at path. Every record is taken only when the whole file reads and
+    // belongs to this device; otherwise the records stay as they were, the game data goes back
+    // to its defaults (Reset) and the result is false.
+    bool Load(const std::string& path);
+    // Loads the primary, else the backup, which then rewrites the primary.
+    bool Load();
 
     CMoney money;
     CItems items;
@@ -32,5 +53,7 @@ public:
     CPurchaseData purchaseData;
 
 private:
+    std::string fileName_;
+    std::string backupFileName_;
     bool dirty_ = false;
 };

@@ -32,16 +32,6 @@ std::string Pad(const std::string& line, std::size_t length) {
     return padded;
 }
 
-template <class Init>
-CLabel* Autoreleased(CLabel* label, Init init) {
-    if (!init(label)) {
-        label->release();
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
-}
-
 }  // namespace
 
 CLabel::CLabel(const std::string& text, int value, const std::string& font, int cellWidth,
@@ -58,17 +48,24 @@ CLabel* CLabel::labelWithValue(int value) {
                           kDefaultFirst);
 }
 
+CLabel* CLabel::Create(const std::string& text, int value, const std::string& font, int cellWidth,
+                       int cellHeight, std::uint8_t first) {
+    auto* label = new CLabel(text, value, font, cellWidth, cellHeight, first);
+    if (!label->initWithString("", font, cellWidth, cellHeight, first)) {
+        label->release();
+        return nullptr;
+    }
+    return engine::autoreleased(label);
+}
+
 CLabel* CLabel::labelWithValue(int value, const std::string& font, int cellWidth, int cellHeight,
                                std::uint8_t first) {
-    return Autoreleased(new CLabel("", value, font, cellWidth, cellHeight, first),
-                        [&](CLabel* label) {
-                            if (!label->initWithString("", font, cellWidth, cellHeight, first)) {
-                                return false;
-                            }
-                            label->setAnchorPoint(engine::Point(0.5f, 0.5f));
-                            label->SetVal(value);
-                            return true;
-                        });
+    CLabel* label = Create("", value, font, cellWidth, cellHeight, first);
+    if (label != nullptr) {
+        label->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        label->SetVal(value);
+    }
+    return label;
 }
 
 CLabel* CLabel::labelWithValue(const std::string& text) {
@@ -78,14 +75,11 @@ CLabel* CLabel::labelWithValue(const std::string& text) {
 
 CLabel* CLabel::labelWithValue(const std::string& text, const std::string& font, int cellWidth,
                                int cellHeight, std::uint8_t first) {
-    return Autoreleased(new CLabel(text, 0, font, cellWidth, cellHeight, first),
-                        [&](CLabel* label) {
-                            if (!label->initWithString("", font, cellWidth, cellHeight, first)) {
-                                return false;
-                            }
-                            label->SetString(text, true);
-                            return true;
-                        });
+    CLabel* label = Create(text, 0, font, cellWidth, cellHeight, first);
+    if (label != nullptr) {
+        label->SetString(text, true);
+    }
+    return label;
 }
 
 void CLabel::SetString(const std::string& text, bool centre) {

@@ -48,6 +48,9 @@ public:
     const std::vector<CLabel*>& GetLines() const { return m_lines; }
 
 private:
+    // An autoreleased label with an empty first line; null when the font cannot be loaded.
+    static CLabel* Create(const std::string& text, int value, const std::string& font,
+                          int cellWidth, int cellHeight, std::uint8_t first);
     CLabel(const std::string& text, int value, const std::string& font, int cellWidth,
            int cellHeight, std::uint8_t first);
 

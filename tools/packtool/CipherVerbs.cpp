@@ -1,8 +1,6 @@
 // encrypt and decrypt: one cipher container to and from its plain bytes.
-#include <cstdint>
 #include <vector>
 
-#include "foundation/Crypt.h"
 #include "tools/packtool/Verb.h"
 
 namespace packtool {
@@ -14,16 +12,11 @@ bool Encrypt(const Args& args, Result& result) {
     if (!KeyOption(args, key, result.error) || !ReadFile(args.positional[0], plain, result.error)) {
         return false;
     }
-    Crypt::bf cipher;
-    cipher.SetKey(key.data(), key.size());
-    int length =
-        plain.size() > INT32_MAX ? -1 : cipher.GetEncryptLength(static_cast<int>(plain.size()));
-    if (length < 0) {
-        result.error = args.positional[0] + " is too large for a container";
+    std::vector<unsigned char> container;
+    if (!Encipher(key, plain, container, result.error)) {
+        result.error = args.positional[0] + " is " + result.error;
         return false;
     }
-    std::vector<unsigned char> container(static_cast<std::size_t>(length));
-    cipher.Encrypt(plain.data(), static_cast<int>(plain.size()), container.data(), length);
     return WriteFile(args.positional[1], container.data(), container.size(), result.error);
 }
 

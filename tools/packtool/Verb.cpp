@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 
 #include "IbSettings.h"
 #include "engine/platform/FileUtils.h"
 #include "foundation/Crypt.h"
+#include "tools/zip/ZipWriter.h"
 
 namespace packtool {
 namespace {
@@ -86,6 +88,59 @@ bool ReadContainer(const Args& args, const std::string& path, std::vector<unsign
         return false;
     }
     plain.resize(static_cast<std::size_t>(length));
+    return true;
+}
+
+bool Encipher(const Key& key, const std::vector<unsigned char>& plain,
+              std::vector<unsigned char>& container, std::string& error) {
+    Crypt::bf cipher;
+    cipher.SetKey(key.data(), key.size());
+    int length =
+        plain.size() > INT32_MAX ? -1 : cipher.GetEncryptLength(static_cast<int>(plain.size()));
+    if (length < 0) {
+        error = "too large for a container";
+        return false;
+    }
+    // Zero padding, so that the same plain bytes always give the same container.
+    container.assign(static_cast<std::size_t>(length), 0);
+    cipher.Encrypt(plain.data(), static_cast<int>(plain.size()), container.data(), length);
+    return true;
+}
+
+bool ListFiles(const std::string& dir, std::vector<std::string>& files, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        error = dir + " is not a folder";
+        return false;
+    }
+    fs::recursive_directory_iterator it(dir, ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file(ec)) {
+            files.push_back(fs::relative(it->path(), dir, ec).generic_string());
+        }
+    }
+    if (ec) {
+        error = "cannot list " + dir + ": " + ec.message();
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    return true;
+}
+
+bool WritePackage(const std::string& path, const std::vector<ziptool::ZipEntry>& entries,
+                  std::string& error) {
+    std::string partial = path + ".partial";
+    std::remove(partial.c_str());
+    if (!ziptool::WriteZip(partial, entries, error)) {
+        std::remove(partial.c_str());
+        return false;
+    }
+    if (std::rename(partial.c_str(), path.c_str()) != 0) {
+        std::remove(partial.c_str());
+        error = "cannot write " + path;
+        return false;
+    }
     return true;
 }
 

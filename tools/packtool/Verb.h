@@ -1,7 +1,7 @@
 // packtool's verbs. Each verb group lives in its own file and registers its verbs with a
 // static VerbRegistration; main() finds the verb by name, checks its arguments and runs it.
 // A verb puts its result in Result::out (printed on success only) or one line in
-// Result::error (printed to stderr on failure).
+// Result::error (printed to stderr on failure; check writes one line per problem).
 #pragma once
 
 #include <array>
@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace ziptool {
+struct ZipEntry;
+}
 
 namespace packtool {
 
@@ -47,6 +51,18 @@ bool KeyOption(const Args& args, Key& key, std::string& error);
 // plain bytes. Fails when the file cannot be read or does not decipher.
 bool ReadContainer(const Args& args, const std::string& path, std::vector<unsigned char>& plain,
                    std::string& error);
+
+// The cipher container of plain under key; fails when plain is too large for a container.
+bool Encipher(const Key& key, const std::vector<unsigned char>& plain,
+              std::vector<unsigned char>& container, std::string& error);
+
+// The regular files under dir, as paths relative to it with "/" separators, sorted.
+bool ListFiles(const std::string& dir, std::vector<std::string>& files, std::string& error);
+
+// Writes a package archive of the entries in their order through a temporary beside path, so
+// that a failure leaves no partial archive.
+bool WritePackage(const std::string& path, const std::vector<ziptool::ZipEntry>& entries,
+                  std::string& error);
 
 // Reads a regular file whole.
 bool ReadFile(const std::string& path, std::vector<unsigned char>& bytes, std::string& error);

@@ -3,7 +3,6 @@
 // The frame is written to <build>/render/ui_toolkit.png for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/director/Director.h"
@@ -13,6 +12,7 @@
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/texture/TextureCache.h"
 #include "foundation/ScaleValue.h"
+#include "support/FrameProbe.h"
 #include "support/GlWindow.h"
 #include "support/MemoryResources.h"
 #include "support/PictureWriter.h"
@@ -27,6 +27,8 @@
 namespace {
 
 using engine::Point;
+using testsupport::ColourAround;
+using testsupport::ColourNear;
 using testsupport::Picture;
 using testsupport::Rgba;
 
@@ -64,30 +66,6 @@ void AddButtonSheet(testsupport::MemoryResources& files) {
                           {60, 40}});
     }
     files.add("buttons.plist", testsupport::writeSheetDescription(frames));
-}
-
-::testing::AssertionResult ColourNear(const Picture& frame, int x, int y, Rgba want) {
-    const Rgba got = frame.at(x, frame.height - 1 - y);  // scene y runs upwards
-    if (std::abs(got.r - want.r) <= 2 && std::abs(got.g - want.g) <= 2 &&
-        std::abs(got.b - want.b) <= 2) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "at (" << x << "," << y << "): got (" << int(got.r) << "," << int(got.g) << ","
-           << int(got.b) << "), want (" << int(want.r) << "," << int(want.g) << "," << int(want.b)
-           << ")";
-}
-
-// Lines are one pixel wide: the colour within a pixel of the point.
-::testing::AssertionResult ColourAround(const Picture& frame, int x, int y, Rgba want) {
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            if (ColourNear(frame, x + dx, y + dy, want)) {
-                return ::testing::AssertionSuccess();
-            }
-        }
-    }
-    return ColourNear(frame, x, y, want);
 }
 
 class ToolkitRender : public testing::Test {

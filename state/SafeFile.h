@@ -1,0 +1,20 @@
+// Whole-file writes that never leave a torn file, and bounded whole-file reads. A crash or a
+// full disk at any moment of a write leaves either the old file or the new one.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace SafeFile {
+
+// Replaces the file at path with size bytes: writes them to path + ".tmp" in the same folder,
+// flushes that to the disk, closes it and renames it over path. False when any step fails; path
+// is then untouched and the temporary file removed.
+bool Write(const std::string& path, const void* bytes, std::size_t size);
+
+// Reads at most maxBytes from the start of the file at path into bytes. False when the file
+// cannot be opened or read.
+bool Read(const std::string& path, std::size_t maxBytes, std::vector<unsigned char>& bytes);
+
+}  // namespace SafeFile
