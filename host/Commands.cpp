@@ -14,6 +14,7 @@ void Commands::OnMessage(const std::string& title, const std::string& text) {
     namespace command = ShellCommand;
     if (title == command::kCmd) {
         if (text == "exit") {
+            Write("the game asks to end");
             m_exit = true;
         }
     } else if (title == command::kDownload) {

@@ -1,4 +1,5 @@
 // ironbulwark-desktop: the game in a window on a PC.
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::string program = argc > 0 ? argv[0] : "ironbulwark-desktop";
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
         std::cout << desktop::Usage(program);
         return 0;
     }

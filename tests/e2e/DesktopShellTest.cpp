@@ -34,6 +34,22 @@ protected:
     }
 
     std::string Script(const std::string& text) { return temp.write("script.txt", text); }
+    static std::string Lines(const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines) {
+            text += line + "\n";
+        }
+        return text;
+    }
+
+    // The sum of the channels' differences between two colours.
+    static long Difference(long a, long b) {
+        long sum = 0;
+        for (int shift : {16, 8, 0}) {
+            sum += std::abs(((a >> shift) & 0xFF) - ((b >> shift) & 0xFF));
+        }
+        return sum;
+    }
 
     // The screenshot's pixel at (x, y) from the top left, as 0xRRGGBB; -1 when it is unreadable.
     static long Pixel(const std::string& png, int x, int y, int* width = nullptr,
@@ -88,27 +104,36 @@ TEST_F(DesktopShellTest, AnswersDownloadsAsFailedAndKeepsItsFiles) {
 TEST_F(DesktopShellTest, ThePicturesComeBackInANewContext) {
     const std::string before = temp.file("before.png");
     const std::string after = temp.file("after.png");
-    const ProgramResult run =
-        Run({"--frames", "40", "--script",
-             Script("# the splash picture half faded in, then a lost context\n"
-                    "30 screenshot " +
-                    before +
-                    "\n"
-                    "31 new-context\n"
-                    "31 screenshot " +
-                    after +
-                    "\n"
-                    "32 hide\n34 show\n")});
+    // The splash picture half faded in, then a lost context.
+    const std::string script = Script(Lines({"30 screenshot " + before, "31 new-context",
+                                             "31 screenshot " + after, "32 hide", "34 show"}));
+    const ProgramResult run = Run({"--frames", "40", "--script", script});
     ASSERT_EQ(run.status, 0) << run.err;
     // The company picture's shield, one frame's fade apart.
     const long shield = Pixel(before, 480, 250);
     ASSERT_NE(shield, 0xFFFFFF) << "the picture shows";
-    const long again = Pixel(after, 480, 250);
-    for (int shift : {16, 8, 0}) {
-        EXPECT_NEAR((again >> shift) & 0xFF, (shield >> shift) & 0xFF, 8)
-            << std::hex << shield << " then " << again;
-    }
+    EXPECT_LE(Difference(shield, Pixel(after, 480, 250)), 12)
+        << std::hex << shield << " then " << Pixel(after, 480, 250);
     EXPECT_EQ(Pixel(after, 10, 10), 0xFFFFFF) << "over the white screen";
+}
+
+TEST_F(DesktopShellTest, AScriptOpensTheOptionsAndTheBackKeyEndsTheGame) {
+    const std::string menu = temp.file("menu.png");
+    const std::string dialog = temp.file("dialog.png");
+    const std::string closed = temp.file("closed.png");
+    // The options button is at (476, 288) on the surface.
+    const std::string script =
+        Script(Lines({"70 screenshot " + menu, "72 tap 476 288", "110 screenshot " + dialog,
+                      "111 back", "150 screenshot " + closed, "151 back"}));
+    const ProgramResult run = Run({"--frames", "1000", "--script", script});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("page main"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("the game asks to end"), std::string::npos) << run.err;
+    EXPECT_NE(Pixel(menu, 10, 10), 0xFFFFFF) << "the main menu follows the splash";
+    EXPECT_GT(Difference(Pixel(menu, 480, 330), Pixel(dialog, 480, 330)), 30)
+        << "the dialog stands over the menu";
+    EXPECT_LE(Difference(Pixel(menu, 480, 330), Pixel(closed, 480, 330)), 6)
+        << "the back key closed it";
 }
 
 TEST_F(DesktopShellTest, QuitsWhenTheScriptSays) {
