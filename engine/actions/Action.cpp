@@ -18,4 +18,9 @@ bool Action::isDone() const {
     return true;
 }
 
+bool Action::advance(float dt) {
+    step(dt);
+    return isDone();
+}
+
 }  // namespace engine

@@ -1,4 +1,6 @@
-// An action that runs over its duration, turning elapsed time into progress.
+// An action that runs over its duration, turning elapsed time into progress. Subclasses say
+// what progress does (update); the stepping itself is fixed, which lets the actions that hold
+// an interval action step it without a virtual call.
 //
 // First-step rule: startWithTarget() sets the elapsed time to 0 and applies nothing. Each
 // step(dt) first adds dt to the elapsed time and then calls update(min(elapsed / duration, 1)),
@@ -15,8 +17,16 @@ namespace engine {
 class ActionInterval : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
-    void step(float dt) override;
-    bool isDone() const override;
+    void step(float dt) final {
+        elapsed_ += dt;
+        const float t = duration_ > 0 ? elapsed_ / duration_ : 1.0f;
+        update(t < 1 ? (t > 0 ? t : 0) : 1);
+    }
+    bool isDone() const final { return elapsed_ >= duration_; }
+    bool advance(float dt) final {
+        ActionInterval::step(dt);
+        return ActionInterval::isDone();
+    }
     float getElapsed() const { return elapsed_; }
 
 protected:

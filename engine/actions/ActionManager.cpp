@@ -1,6 +1,7 @@
 #include "engine/actions/ActionManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/actions/Action.h"
 #include "engine/base/RefPtr.h"
@@ -10,9 +11,8 @@ namespace engine {
 
 namespace {
 
-// The pass asks for memory ahead of its use, in two stages: a node's action list first, then
-// (once that has arrived) the node and its actions themselves.
-constexpr std::size_t kListAhead = 8;
+// The pass asks for the node and its actions this many records ahead of their use (the records
+// and the lists themselves are read in order, which the processor foresees on its own).
 constexpr std::size_t kObjectsAhead = 4;
 
 bool isLive(const Action* a) {
@@ -42,13 +42,36 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     Element* element = find(target);
     if (!element) {
         index_[target] = elements_.size();
-        elements_.push_back({target, {}, paused, false});
+        elements_.push_back({target, static_cast<std::uint32_t>(slots_.size()), 0, 0, paused});
         element = &elements_.back();
     }
     action->retain();
     action->addedInPass_ = updating_ ? pass_ : pass_ - 1;
-    element->actions.push_back(action);
+    append(*element, action);
     action->startWithTarget(target);
+}
+
+void ActionManager::append(Element& element, Action* action) {
+    ++changes_;
+    if (element.count == element.capacity) {
+        if (element.first + element.capacity == slots_.size()) {
+            // The list ends the array: it grows in place.
+            slots_.push_back(nullptr);
+            ++element.capacity;
+        } else {
+            // Moved to the end with room to grow; the old place is a hole until compact().
+            const auto first = static_cast<std::uint32_t>(slots_.size());
+            const std::uint32_t capacity = std::max<std::uint32_t>(2, 2 * element.capacity);
+            slots_.resize(slots_.size() + capacity, nullptr);
+            const auto old = slots_.begin() + element.first;
+            std::copy(old, old + element.count, slots_.begin() + first);
+            std::fill(old, old + element.count, nullptr);
+            element.first = first;
+            element.capacity = capacity;
+            needsCompaction_ = true;
+        }
+    }
+    slots_[element.first + element.count++] = action;
 }
 
 void ActionManager::releaseLater(Action* action) {
@@ -60,10 +83,12 @@ void ActionManager::releaseLater(Action* action) {
 }
 
 void ActionManager::dropAction(Element& element, std::size_t index) {
-    Action* action = element.actions[index];
-    element.actions[index] = nullptr;
+    const std::span<Action*> actions = actionsOf(element);
+    Action* action = actions[index];
+    actions[index] = nullptr;
     needsCompaction_ = true;
-    if (std::none_of(element.actions.begin(), element.actions.end(), isLive)) {
+    ++changes_;
+    if (std::none_of(actions.begin(), actions.end(), isLive)) {
         retire(element);
     }
     releaseLater(action);
@@ -81,22 +106,21 @@ void ActionManager::removeAction(Action* action) {
     if (!action) {
         return;
     }
+    const auto holds = [this, action](const Element& e) {
+        const std::span<Action*> actions = actionsOf(e);
+        return std::find(actions.begin(), actions.end(), action) != actions.end();
+    };
     Element* element = find(action->getTarget());
-    if (!element || std::find(element->actions.begin(), element->actions.end(), action) ==
-                        element->actions.end()) {
+    if (!element || !holds(*element)) {
         // A stopped action has forgotten its target: search every node.
-        element = nullptr;
-        for (Element& e : elements_) {
-            if (!e.dead &&
-                std::find(e.actions.begin(), e.actions.end(), action) != e.actions.end()) {
-                element = &e;
-                break;
-            }
-        }
+        auto it = std::find_if(elements_.begin(), elements_.end(),
+                               [&holds](const Element& e) { return !e.dead && holds(e); });
+        element = it == elements_.end() ? nullptr : &*it;
     }
     if (element) {
-        auto it = std::find(element->actions.begin(), element->actions.end(), action);
-        dropAction(*element, std::size_t(it - element->actions.begin()));
+        const std::span<Action*> actions = actionsOf(*element);
+        dropAction(*element, std::size_t(std::find(actions.begin(), actions.end(), action) -
+                                         actions.begin()));
     }
 }
 
@@ -105,8 +129,9 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     if (!element) {
         return;
     }
-    for (std::size_t i = 0; i < element->actions.size(); ++i) {
-        if (element->actions[i] && element->actions[i]->getTag() == tag) {
+    const std::span<Action*> actions = actionsOf(*element);
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (actions[i] && actions[i]->getTag() == tag) {
             dropAction(*element, i);
             return;
         }
@@ -119,8 +144,10 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
         return;
     }
     // The slots stay (null) for a pass that may be looking at them.
-    std::vector<Action*> actions(element->actions.size(), nullptr);
-    actions.swap(element->actions);
+    const std::span<Action*> slots = actionsOf(*element);
+    const std::vector<Action*> actions(slots.begin(), slots.end());
+    std::fill(slots.begin(), slots.end(), nullptr);
+    ++changes_;
     retire(*element);
     for (Action* action : actions) {
         if (action) {
@@ -139,12 +166,15 @@ void ActionManager::removeAllActions() {
     for (Node* target : targets) {
         removeAllActionsFromTarget(target);
     }
-    compact();
+    // A pass that is running keeps the places of the records until it ends.
+    if (!updating_) {
+        compact();
+    }
 }
 
 Action* ActionManager::getActionByTag(int tag, Node* target) const {
     if (const Element* element = find(target)) {
-        for (Action* action : element->actions) {
+        for (Action* action : actionsOf(*element)) {
             if (action && action->getTag() == tag) {
                 return action;
             }
@@ -155,9 +185,11 @@ Action* ActionManager::getActionByTag(int tag, Node* target) const {
 
 std::size_t ActionManager::numberOfRunningActionsInTarget(Node* target) const {
     const Element* element = find(target);
-    return element ? std::size_t(
-                         std::count_if(element->actions.begin(), element->actions.end(), isLive))
-                   : 0;
+    if (!element) {
+        return 0;
+    }
+    const std::span<Action* const> actions = actionsOf(*element);
+    return std::size_t(std::count_if(actions.begin(), actions.end(), isLive));
 }
 
 void ActionManager::pauseTarget(Node* target) {
@@ -177,39 +209,59 @@ void ActionManager::update(float dt) {
         compact();
     }
     updating_ = true;
-    ++pass_;
+    unsigned pass = ++pass_;
+    ++changes_;
     const std::size_t count = elements_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kListAhead < count) {
-            __builtin_prefetch(elements_[i + kListAhead].actions.data());
-        }
         if (i + kObjectsAhead < count) {
+            // The first and the last action: all of them for the usual one or two.
             const Element& ahead = elements_[i + kObjectsAhead];
             __builtin_prefetch(ahead.target);
-            for (Action* a : ahead.actions) {
-                __builtin_prefetch(a);
+            if (ahead.count > 0) {
+                __builtin_prefetch(slots_[ahead.first]);
+                __builtin_prefetch(slots_[ahead.first + ahead.count - 1]);
             }
         }
-        if (elements_[i].dead || elements_[i].paused) {
+        const Element* element = &elements_[i];
+        if (element->dead || element->paused) {
             continue;
         }
-        RefPtr<Node> keepTarget(elements_[i].target);
-        // Callbacks may add nodes and so move `elements_`: look the element up again after
-        // every call.
-        for (std::size_t j = 0; j < elements_[i].actions.size() && !elements_[i].dead; ++j) {
-            Action* action = elements_[i].actions[j];
-            if (!action || action->addedInPass_ == pass_) {
+        RefPtr<Node> keepTarget(element->target);
+        Action* const* actions = slots_.data() + element->first;
+        for (std::size_t j = 0; j < element->count; ++j) {
+            Action* action = actions[j];
+            if (!action || action->addedInPass_ == pass) {
                 continue;
             }
-            action->step(dt);
-            if (elements_[i].actions[j] != action || !action->isDone()) {
+            const unsigned changes = changes_;
+            const bool done = action->advance(dt);
+            if (changes_ != changes) {
+                // The step added or removed actions or nodes, which may have moved both
+                // arrays: look the record up again. Its answer counts only while the action
+                // is still in place.
+                element = &elements_[i];
+                actions = slots_.data() + element->first;
+                pass = pass_;
+                if (element->dead) {
+                    break;
+                }
+                if (actions[j] != action) {
+                    continue;
+                }
+            }
+            if (!done) {
                 continue;
             }
             action->stop();
             // The stop may have removed it, or all of the node's actions, already.
-            Element& element = elements_[i];
-            if (j < element.actions.size() && element.actions[j] == action) {
-                dropAction(element, j);
+            Element& e = elements_[i];
+            if (slots_[e.first + j] == action) {
+                dropAction(e, j);
+            }
+            element = &e;
+            actions = slots_.data() + element->first;
+            if (element->dead) {
+                break;
             }
         }
     }
@@ -226,11 +278,28 @@ void ActionManager::update(float dt) {
 
 void ActionManager::compact() {
     needsCompaction_ = false;
-    std::erase_if(elements_, [](const Element& e) { return e.dead; });
+    ++changes_;
+    std::vector<Action*> slots;
+    slots.reserve(slots_.size());
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < elements_.size(); ++i) {
-        std::erase(elements_[i].actions, nullptr);
-        index_[elements_[i].target] = i;
+        Element& e = elements_[i];
+        if (e.dead) {
+            continue;
+        }
+        const std::span<Action*> actions = actionsOf(e);
+        const auto first = static_cast<std::uint32_t>(slots.size());
+        std::copy_if(actions.begin(), actions.end(), std::back_inserter(slots), isLive);
+        e.first = first;
+        e.count = e.capacity = static_cast<std::uint32_t>(slots.size()) - first;
+        if (kept != i) {
+            elements_[kept] = e;
+            index_[e.target] = kept;
+        }
+        ++kept;
     }
+    elements_.resize(kept);
+    slots_.swap(slots);
 }
 
 }  // namespace engine

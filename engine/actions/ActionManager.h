@@ -6,9 +6,15 @@
 // action removed during a pass is released only after the pass; actions added during a pass
 // are first stepped in the next pass. It does not own the nodes: a node drops its actions when
 // it is destroyed.
+//
+// Layout: the nodes' records sit in one array and their action lists side by side in another,
+// in the order of the pass, so that a frame reads both front to back. Removed actions leave
+// holes that are closed between passes.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -44,23 +50,38 @@ public:
 private:
     struct Element {
         Node* target = nullptr;
-        std::vector<Action*> actions;  // retained; null where removed
+        // The node's actions: slots_[first, first + count), retained; null where removed. The
+        // list may grow in place up to `capacity` slots.
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+        std::uint32_t capacity = 0;
         bool paused = false;
         bool dead = false;  // dropped from the index, waiting to leave `elements_`
     };
 
     Element* find(Node* target);
     const Element* find(Node* target) const;
+    std::span<Action*> actionsOf(const Element& element) {
+        return {slots_.data() + element.first, element.count};
+    }
+    std::span<Action* const> actionsOf(const Element& element) const {
+        return {slots_.data() + element.first, element.count};
+    }
+    void append(Element& element, Action* action);
     void dropAction(Element& element, std::size_t index);
     void retire(Element& element);
     void releaseLater(Action* action);
     void compact();
 
-    // By value, for a pass that reads them in order; indices change only in compact().
+    // Indices into both arrays change only in compact().
     std::vector<Element> elements_;
+    std::vector<Action*> slots_;
     std::unordered_map<Node*, std::size_t> index_;
     std::vector<Action*> released_;  // removed during the pass, released after it
     unsigned pass_ = 0;
+    // Grows on every change to the records and the lists, so that a pass knows when a step
+    // has changed them under it.
+    unsigned changes_ = 0;
     bool updating_ = false;
     bool needsCompaction_ = false;
 };

@@ -48,4 +48,9 @@ bool RepeatForever::isDone() const {
     return false;
 }
 
+bool RepeatForever::advance(float dt) {
+    RepeatForever::step(dt);
+    return false;
+}
+
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class RepeatForever : public Action {
+class RepeatForever final : public Action {
 public:
     static RepeatForever* create(ActionInterval* action);
     ~RepeatForever() override;
@@ -16,6 +16,7 @@ public:
     void stop() override;
     void step(float dt) override;
     bool isDone() const override;
+    bool advance(float dt) override;
 
     ActionInterval* getInnerAction() const { return inner_; }
 

@@ -35,4 +35,8 @@ bool Speed::isDone() const {
     return inner_->isDone();
 }
 
+bool Speed::advance(float dt) {
+    return inner_->advance(dt * rate_);
+}
+
 }  // namespace engine

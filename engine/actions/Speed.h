@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class Speed : public Action {
+class Speed final : public Action {
 public:
     static Speed* create(Action* action, float rate);
     ~Speed() override;
@@ -19,6 +19,7 @@ public:
     void stop() override;
     void step(float dt) override;
     bool isDone() const override;
+    bool advance(float dt) override;
 
 private:
     Speed(Action* action, float rate);

@@ -136,7 +136,10 @@ protected:
 private:
     void insertChild(Node* child, int zOrder);
 
+    // What actions change every frame, side by side.
     Point position_;
+    std::uint8_t opacity_ = 255;
+    Color3B color_;
     Point anchor_;
     Point anchorInPoints_;
     Size contentSize_;
@@ -149,8 +152,6 @@ private:
     bool paused_ = false;
     int tag_ = kInvalidTag;
     int zOrder_ = 0;
-    std::uint8_t opacity_ = 255;
-    Color3B color_;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;  // retained, by z-order
 };

@@ -120,6 +120,24 @@ TEST_F(Reentrancy, ACallbackThatDestroysANodeWhoseActionsComeLaterInThePass) {
     EXPECT_EQ(scene->getChildrenCount(), 1u);
 }
 
+// Clearing the whole manager from inside its pass: the nodes after the caller are not reached,
+// and nothing is read past the records the pass started with.
+TEST_F(Reentrancy, ACallbackThatClearsEveryActionOfTheManager) {
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 4; ++i) {
+        nodes.push_back(add(scene));
+        nodes.back()->runAction(engine::MoveBy::create(1, {64, 0}));
+    }
+    nodes[1]->runAction(
+        engine::CallFunc::create([this] { director()->getActionManager()->removeAllActions(); }));
+    step(2);
+    const float moved[] = {1, 1, 0, 0};  // in the first frame only, up to the caller
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        EXPECT_EQ(nodes[i]->getPosition().x, moved[i]) << i;
+        EXPECT_EQ(nodes[i]->numberOfRunningActions(), 0u) << i;
+    }
+}
+
 // An observer in the game-state sense: a scheduled update that reacts to a change by stopping
 // every action of the scene's children and dropping some of them.
 struct Observer : engine::Ref {
