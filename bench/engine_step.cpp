@@ -49,27 +49,35 @@ void BM_StepScene(benchmark::State& state) {
     director->setOpenGLView(nullptr);
 }
 
-// What one node's two actions compute, kept in a plain struct.
+// What one node's two actions compute, kept in a plain struct. The lengths and the
+// sequence's split are data, as they are in the actions, so the baseline divides where the
+// actions divide instead of letting the compiler fold constant lengths away.
 struct Plain {
     float x, y, startX, startY, dx, dy;
-    float moveElapsed;
-    float fadeElapsed;
+    float moveElapsed, moveDuration;
+    float fadeElapsed, fadeDuration, split;
     std::uint8_t opacity;
 };
 
+// An interval action's progress: elapsed over the length, held to [0, 1].
+float progress(float elapsed, float duration) {
+    const float t = duration > 0 ? elapsed / duration : 1.0f;
+    return t < 1 ? (t > 0 ? t : 0) : 1;
+}
+
 void stepPlain(Plain& p, float dt) {
     p.moveElapsed += dt;
-    float t = p.moveElapsed / kMoveSeconds;
-    t = t < 1 ? t : 1;
+    const float t = progress(p.moveElapsed, p.moveDuration);
     p.x = p.startX + p.dx * t;
     p.y = p.startY + p.dy * t;
     p.fadeElapsed += dt;
-    if (p.fadeElapsed >= 2 * kFadeSeconds) {
-        p.fadeElapsed -= 2 * kFadeSeconds;
+    if (p.fadeElapsed >= p.fadeDuration) {
+        p.fadeElapsed -= p.fadeDuration;
     }
-    const float f = p.fadeElapsed / (2 * kFadeSeconds);
-    p.opacity =
-        f < 0.5f ? std::uint8_t(255 * (1 - f / 0.5f)) : std::uint8_t(255 * ((f - 0.5f) / 0.5f));
+    // The sequence: the fade out up to the split, then the fade in.
+    const float f = progress(p.fadeElapsed, p.fadeDuration);
+    p.opacity = f < p.split ? std::uint8_t(255 * (1 - f / p.split))
+                            : std::uint8_t(255 * ((f - p.split) / (1 - p.split)));
 }
 
 void BM_StepBaseline(benchmark::State& state) {
@@ -77,7 +85,8 @@ void BM_StepBaseline(benchmark::State& state) {
     std::vector<Plain> items(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         const float x = float(i % 960), y = float(i % 640);
-        items[std::size_t(i)] = {x, y, x, y, 100, 50, 0, 0, 255};
+        items[std::size_t(i)] = {x,    y,  x, y, 100, 50, 0, kMoveSeconds, 0, 2 * kFadeSeconds,
+                                 0.5f, 255};
     }
     for (auto _ : state) {
         for (Plain& p : items) {
