@@ -11,10 +11,14 @@
 #include "battle/Tips.h"
 #include "battle/Wave.h"
 #include "content/BattleData.h"
+#include "content/SkillData.h"
+#include "content/SoliderData.h"
 #include "engine/base/RefPtr.h"
 #include "platform/KeyDispatch.h"
 #include "state/GData.h"
+#include "support/TestPackage.h"
 #include "ui/Bar.h"
+#include "ui/FrameMgr.h"
 #include "ui/Label.h"
 
 namespace battlescene {
@@ -219,6 +223,34 @@ TEST_F(BattleSceneTest, ThePopupListsTheWavesGroupsAndIsRefilledForTheNext) {
     }
     EXPECT_EQ(counts, (std::vector<std::string>{"ROUND 3", "X 3", "X 3"}));
     CBattleData::DeleteWave(wave);
+}
+
+TEST_F(BattleSceneTest, WithoutItsLevelMapTheSceneStaysBlankAndRefusesTouches) {
+    // The services read the sample first, so that only the map is missing.
+    CFrameMgr::Instance();
+    CSkillData::Instance();
+    CSoliderData::Instance();
+    CEnergyPool::Instance();
+    testsupport::TestPackage empty;
+    ASSERT_TRUE(empty.install());
+    Start(1, 1, 0);
+    EXPECT_EQ(battle->GetMap(), nullptr);
+    EXPECT_EQ(battle->GetBattleData(), nullptr);
+    EXPECT_EQ(battle->GetWave(), nullptr);
+    EXPECT_EQ(battle->GetPopup(), nullptr);
+    EXPECT_EQ(battle->GetTips(), nullptr);
+    EXPECT_EQ(battle->GetTowerBar(), nullptr);
+    EXPECT_EQ(battle->GetPauseLabel(), nullptr);
+    EXPECT_FALSE(CEnergyPool::Instance().IsPaused()) << "the pool was started";
+    EXPECT_FALSE(battle->TouchBegan(TouchAt(Point(480, 320))));
+    for (const std::string& call : sound->calls()) {
+        EXPECT_FALSE(call.starts_with("music")) << call;
+    }
+    // Not an observer: changes of the hub reach nothing of it.
+    CGData::Instance().SetMoney(5);
+    CGData::Instance().SetLife(0);
+    EXPECT_EQ(battle->GetResult(), nullptr);
+    Wait(1);
 }
 
 TEST_F(BattleSceneTest, TheBackKeyIsTakenAndDoesNothing) {
