@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "content/BattleData.h"
 #include "content/ItemData.h"
+#include "content/LevelConfig.h"
 #include "content/MapData.h"
 #include "foundation/Ini.h"
+#include "state/GData.h"
 #include "support/SamplePack.h"
 
 namespace {
@@ -42,16 +45,24 @@ protected:
                 Battle battle{c, b, "level" + std::to_string(c) + "-" + std::to_string(b) + ".map"};
                 ASSERT_TRUE(CMapData::Instance().Load(battle.map.c_str())) << battle.map;
                 battle.file = CMapData::Instance().GetHead().battle;
+                CGData::Instance().SetCampaign(c);
+                CGData::Instance().SetBattle(b);
                 visit(battle);
             }
         }
     }
 
-    // Every enemy group of a battle file.
-    static std::vector<CRecord> Groups(CIni& battle) {
-        std::vector<CRecord> groups;
-        for (int w = 1; CSection* wave = battle.GetSection("wave" + std::to_string(w)); ++w) {
-            groups.insert(groups.end(), wave->GetRecords().begin(), wave->GetRecords().end());
+    // The battle's definition at a difficulty (0 to 2), as the battle reads it.
+    static CBattleData Read(const Battle& battle, int level) {
+        CGData::Instance().SetLevel(level);
+        return CBattleData(battle.file.c_str(), Globaldef::BATTLEMODE_NORMAL);
+    }
+
+    // Every enemy group of a battle.
+    static std::vector<GroupInfo> Groups(const CBattleData& data) {
+        std::vector<GroupInfo> groups;
+        for (const CBattleData::Wave& wave : data.GetWaves()) {
+            groups.insert(groups.end(), wave.begin(), wave.end());
         }
         return groups;
     }
@@ -100,19 +111,15 @@ TEST_F(SamplePackTest, EveryTowerKindHasItemsThatTheShopsSell) {
     // harder shops sell and what enemies drop is counted apart.
     std::set<int> elsewhere;
     ForEachBattle([&](const Battle& battle) {
-        CIni file(battle.file.c_str());
-        for (int level = 1; level <= 3; ++level) {
-            if (CSection* shop = file.GetSection("shopitems" + std::to_string(level))) {
-                for (const CRecord& record : shop->GetRecords()) {
-                    (level == 1 ? sold : elsewhere).insert(record.ToInt("item"));
-                }
+        for (int level = 0; level < 3; ++level) {
+            CBattleData data = Read(battle, level);
+            for (std::uint16_t id : data.GetShopItems()) {
+                (level == 0 ? sold : elsewhere).insert(id);
             }
-        }
-        for (const CRecord& group : Groups(file)) {
-            int id = 0;
-            int chance = 0;
-            for (int n = 1; group.ToInt("item" + std::to_string(n), id, chance) > 0; ++n) {
-                elsewhere.insert(id);
+            for (const GroupInfo& group : Groups(data)) {
+                for (const Globaldef::DropItem& drop : group.enemy.items) {
+                    elsewhere.insert(drop.id);
+                }
             }
         }
     });
@@ -137,14 +144,13 @@ TEST_F(SamplePackTest, ValuesRiseAcrossCampaignsAndDifficulties) {
     int previousMoney = 0;
     std::map<int, int> toughestOfFirstBattle;  // campaign -> the largest hit points in battle 1
     ForEachBattle([&](const Battle& battle) {
-        CIni file(battle.file.c_str());
-        int money = file.GetSection("init")->First()->ToInt("money");
-        EXPECT_GE(money, previousMoney) << battle.file;
-        previousMoney = money;
+        CBattleData data = Read(battle, 0);
+        EXPECT_GE(data.GetInitMoney(), previousMoney) << battle.file;
+        previousMoney = data.GetInitMoney();
         if (battle.number == 1) {
-            for (const CRecord& group : Groups(file)) {
+            for (const GroupInfo& group : Groups(data)) {
                 toughestOfFirstBattle[battle.campaign] =
-                    std::max(toughestOfFirstBattle[battle.campaign], group.ToInt("hp"));
+                    std::max(toughestOfFirstBattle[battle.campaign], group.enemy.hp);
             }
         }
     });
@@ -152,24 +158,20 @@ TEST_F(SamplePackTest, ValuesRiseAcrossCampaignsAndDifficulties) {
         EXPECT_GT(toughestOfFirstBattle[c], toughestOfFirstBattle[c - 1]) << "campaign " << c;
     }
 
-    CIni levels("level.txt");
-    const char* sections[] = {"normal", "nightmare", "hell"};
-    std::vector<const std::vector<CRecord>*> rows;
-    for (const char* name : sections) {
-        ASSERT_NE(levels.GetSection(name), nullptr) << name;
-        rows.push_back(&levels.GetSection(name)->GetRecords());
-        ASSERT_EQ(rows.back()->size(), 56u) << name;
-    }
-    for (std::size_t i = 0; i < 56; ++i) {
-        for (std::size_t d = 1; d < rows.size(); ++d) {
-            const CRecord& easier = (*rows[d - 1])[i];
-            const CRecord& harder = (*rows[d])[i];
-            EXPECT_GT(harder.ToDouble("hp"), easier.ToDouble("hp")) << sections[d] << " " << i;
-            EXPECT_GT(harder.ToDouble("count"), easier.ToDouble("count"))
-                << sections[d] << " " << i;
-            EXPECT_GT(harder.ToInt("resistance"), easier.ToInt("resistance")) << sections[d];
-            if (i > 0) {
-                EXPECT_GE(harder.ToDouble("hp"), (*rows[d])[i - 1].ToDouble("hp")) << i;
+    CIni file("level.txt");
+    LevelConfig table(file);
+    for (int c = 1; c <= 7; ++c) {
+        for (int b = 1; b <= 8; ++b) {
+            for (int d = 1; d < 3; ++d) {
+                const LevelData& easier = table.GetConfig(d - 1, c, b);
+                const LevelData& harder = table.GetConfig(d, c, b);
+                EXPECT_GT(harder.hp, easier.hp) << d << " " << c << "-" << b;
+                EXPECT_GT(harder.count, easier.count) << d << " " << c << "-" << b;
+                EXPECT_GT(harder.resistance, easier.resistance) << d << " " << c << "-" << b;
+                EXPECT_GE(harder.hp, table.GetConfig(d, c, 1).hp) << "within a campaign";
+                if (c > 1) {
+                    EXPECT_GT(harder.hp, table.GetConfig(d, c - 1, b).hp) << d << " " << c;
+                }
             }
         }
     }
@@ -208,13 +210,8 @@ TEST_F(SamplePackTest, PictureListNamesEveryPictureTheContentNames) {
         expectListed("map", picture);
         EXPECT_EQ(list.sizes[picture], std::to_string(map.GetWidth() * kTilePixels) + "x" +
                                            std::to_string(map.GetHeight() * kTilePixels));
-        CIni file(battle.file.c_str());
-        for (const CRecord& group : Groups(file)) {
-            std::string name = group.ToString("name");
-            if (name.size() > 5 && name.substr(name.size() - 5) == "_boss") {
-                name.resize(name.size() - 5);
-            }
-            expectListed("enemy", name);
+        for (const GroupInfo& group : Groups(Read(battle, 0))) {
+            expectListed("enemy", group.name);  // the reader drops a boss's "_boss"
         }
     });
     CIni towers("solider.txt");

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "content/BattleData.h"
 #include "content/Globaldef.h"
 #include "content/MapData.h"
-#include "foundation/Ini.h"
+#include "state/GData.h"
 #include "support/SamplePack.h"
 
 using Globaldef::Point;
@@ -68,15 +69,13 @@ TEST(SampleRoadsTest, EveryEntryHasARoadFromItsStartToItsEnd) {
             const std::string name =
                 "level" + std::to_string(campaign) + "-" + std::to_string(battle) + ".map";
             ASSERT_TRUE(map.Load(name.c_str())) << name;
-            CIni ini(map.GetHead().battle.c_str());
-            CSection* section = ini.GetSection("entry");
-            ASSERT_NE(section, nullptr) << map.GetHead().battle;
-            ASSERT_FALSE(section->GetRecords().empty()) << map.GetHead().battle;
-            int n = 0;
-            for (const CRecord& record : section->GetRecords()) {
-                Globaldef::Entry entry;
-                entry.Load(&record);
-                const std::string what = name + " entry " + std::to_string(++n);
+            // The battle's entries, as its battle file gives them to the hub.
+            CBattleData data(map.GetHead().battle.c_str(), Globaldef::BATTLEMODE_NORMAL);
+            const std::vector<Globaldef::Entry>& list = CGData::Instance().GetEntries();
+            ASSERT_FALSE(list.empty()) << map.GetHead().battle;
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                const Globaldef::Entry& entry = list[i];
+                const std::string what = name + " entry " + std::to_string(i + 1);
                 ASSERT_NE(entry.from, entry.to) << what;
                 Path path;
                 ASSERT_TRUE(map.CalcRoad(entry.from, entry.to, entry.fly ? 1 : 0, path)) << what;

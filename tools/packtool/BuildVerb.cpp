@@ -2,6 +2,8 @@
 //   NAME.txt   a record file, enciphered as it stands
 //   NAME.map   a level map in its text form (MapSource.h), compiled and enciphered
 //   *.md, *.list   notes for people and tools, not packed
+//   art/*.txt  the art recipes, from which the art step draws pictures and sounds (ArtStep.h);
+//              a pack without them gets no art
 // Each goes to "assets/large/NAME.cpt"; folders only sort the sources, so two sources of one
 // name are an error. The entries are sorted by name and the containers padded with zeros, so
 // the same sources always give the same archive, byte for byte.
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "foundation/Text.h"
+#include "tools/packtool/ArtStep.h"
 #include "tools/packtool/MapSource.h"
 #include "tools/packtool/Verb.h"
 #include "tools/zip/ZipWriter.h"
@@ -50,7 +53,8 @@ bool Build(const Args& args, Result& result) {
     }
     std::vector<ziptool::ZipEntry> entries;
     for (const std::string& file : files) {
-        if (HasExtension(file, "md") || HasExtension(file, "list")) {
+        if (HasExtension(file, "md") || HasExtension(file, "list") ||
+            (file.rfind(kArtFolder, 0) == 0 && HasExtension(file, "txt"))) {
             continue;
         }
         const std::string path = dir + "/" + file;
@@ -78,7 +82,10 @@ bool Build(const Args& args, Result& result) {
     std::sort(
         entries.begin(), entries.end(),
         [](const ziptool::ZipEntry& a, const ziptool::ZipEntry& b) { return a.name < b.name; });
-    return WritePackage(args.positional[1], entries, result.error);
+    if (!WritePackage(args.positional[1], entries, result.error)) {
+        return false;
+    }
+    return !HasArt(dir) || AddArt(dir, args.positional[1], key, entries, result.error);
 }
 
 const VerbRegistration kBuild({"build", "[--key HEX] SAMPLE_DIR OUT.apk", {"--key"}, 2, Build});

@@ -1,9 +1,11 @@
 // check: loads every record file and level map of a package archive through the game's own
-// readers. Success prints how many files loaded; failure prints one line per problem.
+// readers, and checks its art (ArtStep.h). Success prints how many files loaded; failure
+// prints one line per problem.
 #include <string>
 
 #include "engine/platform/FileUtils.h"
 #include "platform/ResourceLookup.h"
+#include "tools/packtool/ArtStep.h"
 #include "tools/packtool/PackCheck.h"
 #include "tools/packtool/Verb.h"
 
@@ -26,6 +28,7 @@ bool Check(const Args& args, Result& result) {
 
     Problems problems;
     int loaded = PackCheck(problems).Run();
+    CheckArtOf(problems);
     if (!problems.Lines().empty()) {
         for (const std::string& line : problems.Lines()) {
             result.error += line + "\n";

@@ -3,26 +3,25 @@
 #include <string>
 #include <vector>
 
+#include "content/BattleData.h"
 #include "content/Globaldef.h"
 #include "content/MapData.h"
 #include "foundation/FileStream.h"
 #include "platform/ResourceLookup.h"
+#include "state/GData.h"
 #include "tools/packtool/PackCheck.h"
 
 namespace packtool {
 namespace {
 
-constexpr int kCampaigns = 7;
-constexpr int kBattles = 8;
-constexpr int kDifficulties = 3;
+constexpr const char* kDifficultyNames[] = {"easy", "normal", "hard"};
 
 std::string Tile(const Globaldef::Point& p) {
     return std::to_string(p.x) + "|" + std::to_string(p.y);
 }
 
-bool IsFlying(const CRecord& group) {
-    std::string fly = group.ToString("fly");
-    return fly == "true" || fly == "direct";
+std::string Group(int wave, int group) {
+    return "wave" + std::to_string(wave) + ", group " + std::to_string(group);
 }
 
 const RecordRule kGroupRule{{{"name", Value::Text, true},
@@ -44,6 +43,30 @@ const RecordRule kGroupRule{{{"name", Value::Text, true},
                              {"cost", Value::Real},
                              {"begin", Value::Int}},
                             {{"item", Value::Pair}}};
+
+// The problem with a road entry on the loaded map, or "" when its road is whole.
+std::string RoadProblem(const Globaldef::Entry& e) {
+    CMapData& map = CMapData::Instance();
+    auto inside = [&](const Globaldef::Point& p) {
+        return p.x >= 0 && p.y >= 0 && p.x < map.GetWidth() && p.y < map.GetHeight();
+    };
+    if (!inside(e.from) || !inside(e.to)) {
+        return Tile(inside(e.from) ? e.to : e.from) + " lies outside the map (" +
+               std::to_string(map.GetWidth()) + " x " + std::to_string(map.GetHeight()) + " tiles)";
+    }
+    if (e.from == e.to) {
+        return "starts on its end tile " + Tile(e.to) + ", so it has no road";
+    }
+    // The road finder never tests the start tile, so an entry off the road would still walk.
+    if (!map.IsRoad(e.from.x, e.from.y) || !map.IsRoad(e.to.x, e.to.y)) {
+        return Tile(map.IsRoad(e.from.x, e.from.y) ? e.to : e.from) + " is not a road tile";
+    }
+    Path path;
+    if (!map.CalcRoad(e.from, e.to, e.fly ? 1 : 0, path)) {
+        return "no road leads from " + Tile(e.from) + " to " + Tile(e.to);
+    }
+    return "";
+}
 
 }  // namespace
 
@@ -73,143 +96,155 @@ void PackCheck::CheckMaps() {
                 m_problems.Add(name, "names the battle file " + battleFile + ", which is missing");
                 continue;
             }
-            CheckBattle(battleFile, name);
+            CheckBattle(battleFile, name, campaign, battle);
         }
     }
 }
 
-void PackCheck::CheckBattle(const std::string& file, const std::string& mapName) {
+void PackCheck::CheckBattle(const std::string& file, const std::string& map, int campaign,
+                            int battle) {
     // A battle file that several maps name is checked once, its roads on every map.
     const bool first = m_battles.insert(file).second;
-    std::optional<CIni> ini = first ? Open(file) : std::optional<CIni>(std::in_place, file.c_str());
-    if (!ini || ini->GetSections().empty()) {
-        return;
+    if (first) {
+        std::optional<CIni> ini = Open(file);
+        if (!ini) {
+            return;
+        }
+        CheckBattleKeys(*ini, file);
     }
-
-    std::vector<Globaldef::Entry> entries;
-    if (CSection* section = ini->GetSection("entry")) {
-        for (const CRecord& record : section->GetRecords()) {
-            entries.emplace_back().Load(&record);
+    // The battle's values at every difficulty, as the battle reads them for this map.
+    CGData& hub = CGData::Instance();
+    hub.SetCampaign(campaign);
+    hub.SetBattle(battle);
+    for (int level = 0; level < (first ? kDifficulties : 1); ++level) {
+        hub.SetLevel(level);
+        CBattleData data(file.c_str(), Globaldef::BATTLEMODE_NORMAL);
+        const std::vector<Globaldef::Entry>& entries = hub.GetEntries();
+        if (level == 0) {
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                std::string problem = RoadProblem(entries[i]);
+                if (!problem.empty()) {
+                    m_problems.Add(
+                        file, "entry " + std::to_string(i + 1) + " on " + map + ": " + problem);
+                }
+            }
+        }
+        if (!first) {
+            continue;
+        }
+        const std::string at = std::string(" at ") + kDifficultyNames[level];
+        if (level == 0 && data.GetInitLife() <= 0) {
+            m_problems.Add(file, "init: with no life the battle is lost at once");
+        }
+        if (level == 0 && data.GetWaveCount() == 0) {
+            m_problems.Add(file, "has no wave (no section wave1)");
+        }
+        const bool walkable = std::any_of(entries.begin(), entries.end(),
+                                          [](const Globaldef::Entry& e) { return !e.fly; });
+        for (int w = 0; w < data.GetWaveCount(); ++w) {
+            const CBattleData::Wave& wave = data.GetWaves()[w];
+            for (std::size_t g = 0; g < wave.size(); ++g) {
+                const GroupInfo& group = wave[g];
+                const std::string where = Group(w + 1, static_cast<int>(g + 1));
+                if (group.count <= 0 || group.enemy.hp <= 0 || group.enemy.speed <= 0) {
+                    m_problems.Add(file, where + at +
+                                             ": count, hp and speed must be above 0 (no enemy, "
+                                             "one that dies at once, or one that never arrives)");
+                }
+                if (level > 0) {
+                    continue;
+                }
+                if (group.enemy.fly == 0 && group.entry > 0 && entries[group.entry - 1].fly) {
+                    m_problems.Add(file, where + ": a walking group on the fly-only entry " +
+                                             std::to_string(group.entry));
+                } else if (group.enemy.fly == 0 && group.entry == 0 && !entries.empty() &&
+                           !walkable) {
+                    m_problems.Add(file, where + ": a walking group, but every entry is fly-only");
+                }
+                for (const Globaldef::DropItem& drop : group.enemy.items) {
+                    CheckItemId(drop.id, file, where);
+                }
+            }
+        }
+        for (std::uint16_t id : data.GetShopItems()) {
+            CheckItemId(id, file, "shopitems" + std::to_string(level + 1));
+        }
+        for (const Globaldef::Reward::DropItem& item : data.GetReward(1).items) {
+            CheckItemId(item.id, file, "reward" + std::to_string(level + 1));
         }
     }
-    const CMapData& map = CMapData::Instance();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Globaldef::Entry& e = entries[i];
-        const std::string where = "entry " + std::to_string(i + 1) + " on " + mapName;
-        auto inside = [&](const Globaldef::Point& p) {
-            return p.x >= 0 && p.y >= 0 && p.x < map.GetWidth() && p.y < map.GetHeight();
-        };
-        Path path;
-        if (!inside(e.from) || !inside(e.to)) {
-            m_problems.Add(file, where + ": " + Tile(inside(e.from) ? e.to : e.from) +
-                                     " lies outside the map (" + std::to_string(map.GetWidth()) +
-                                     " x " + std::to_string(map.GetHeight()) + " tiles)");
-        } else if (e.from == e.to) {
-            m_problems.Add(
-                file, where + ": starts on its end tile " + Tile(e.to) + ", so it has no road");
-        } else if (!map.IsRoad(e.from.x, e.from.y) || !map.IsRoad(e.to.x, e.to.y)) {
-            const Globaldef::Point& p = map.IsRoad(e.from.x, e.from.y) ? e.to : e.from;
-            m_problems.Add(file, where + ": " + Tile(p) + " is not a road tile");
-        } else if (!CMapData::Instance().CalcRoad(e.from, e.to, e.fly ? 1 : 0, path)) {
-            m_problems.Add(file,
-                           where + ": no road leads from " + Tile(e.from) + " to " + Tile(e.to));
-        }
-    }
-    if (!first) {
-        return;
-    }
+}
 
-    CSection* init = ini->GetSection("init");
+// What the battle's reader takes from the text as it stands: the sections, the keys and their
+// values, and the numbers it would silently change.
+void PackCheck::CheckBattleKeys(CIni& ini, const std::string& file) {
+    CSection* init = ini.GetSection("init");
     if (init == nullptr || init->GetRecords().empty()) {
         m_problems.Add(file, "lacks the section init with its record");
     } else {
-        const CRecord& record = init->GetRecords()[0];
-        CheckRecord(record,
+        CheckRecord(init->GetRecords()[0],
                     {{{"money", Value::Int, true},
                       {"life", Value::Int, true},
                       {"difficult", Value::Real},
                       {"flyinterval", Value::Real},
                       {"incdifficult", Value::Real}}},
                     file, "init", m_problems);
-        if (record.ToInt("life") <= 0) {
-            m_problems.Add(file, "init: with no life the battle is lost at once");
-        }
     }
     for (int level = 1; level <= kDifficulties; ++level) {
-        if (CSection* reward = ini->GetSection("reward" + std::to_string(level))) {
+        if (CSection* reward = ini.GetSection("reward" + std::to_string(level))) {
             int n = 0;
             for (const CRecord& record : reward->GetRecords()) {
                 const std::string where = reward->GetName() + ", record " + std::to_string(++n);
-                if (n == 1) {
-                    CheckRecord(record, {{{"gold", Value::Int}, {"jewel", Value::Int}}}, file,
-                                where, m_problems);
-                } else {
-                    CheckRecord(record,
-                                {{{"item", Value::Int, true}, {"item_prob", Value::Int, true}}},
-                                file, where, m_problems);
-                    CheckItemId(record.ToInt("item"), file, where);
-                }
+                CheckRecord(record,
+                            n == 1 ? RecordRule{{{"gold", Value::Int}, {"jewel", Value::Int}}}
+                                   : RecordRule{{{"item", Value::Int, true},
+                                                 {"item_prob", Value::Int, true}}},
+                            file, where, m_problems);
             }
         }
-        if (CSection* shop = ini->GetSection("shopitems" + std::to_string(level))) {
+        if (CSection* shop = ini.GetSection("shopitems" + std::to_string(level))) {
             int n = 0;
             for (const CRecord& record : shop->GetRecords()) {
-                const std::string where = shop->GetName() + ", record " + std::to_string(++n);
-                CheckRecord(record, {{{"item", Value::Int, true}}}, file, where, m_problems);
-                CheckItemId(record.ToInt("item"), file, where);
+                CheckRecord(record, {{{"item", Value::Int, true}}}, file,
+                            shop->GetName() + ", record " + std::to_string(++n), m_problems);
             }
         }
     }
-    if (entries.empty()) {
+    CSection* entry = ini.GetSection("entry");
+    const int entries = entry ? static_cast<int>(entry->GetRecords().size()) : 0;
+    if (entries == 0) {
         m_problems.Add(file, "lacks the section entry with a record per road entry");
-    } else {
-        int n = 0;
-        for (const CRecord& record : ini->GetSection("entry")->GetRecords()) {
-            const std::string where = "entry " + std::to_string(++n);
-            CheckRecord(
-                record,
-                {{{"from", Value::Pair, true}, {"to", Value::Pair, true}, {"fly", Value::Text}}},
-                file, where, m_problems);
-            std::string fly = record.ToString("fly");
-            if (!fly.empty() && fly != "true") {
-                m_problems.Add(
-                    file, where + ": fly=" + fly + " is not true, so the entry serves every group");
-            }
+    }
+    for (int n = 1; n <= entries; ++n) {
+        const CRecord& record = entry->GetRecords()[n - 1];
+        const std::string where = "entry " + std::to_string(n);
+        CheckRecord(
+            record,
+            {{{"from", Value::Pair, true}, {"to", Value::Pair, true}, {"fly", Value::Text}}}, file,
+            where, m_problems);
+        std::string fly = record.ToString("fly");
+        if (!fly.empty() && fly != "true") {
+            m_problems.Add(
+                file, where + ": fly=" + fly + " is not true, so the entry serves every group");
         }
     }
 
-    const int waves = CountNumbered(*ini, "wave");
-    if (waves == 0) {
-        m_problems.Add(file, "has no wave (no section wave1)");
-    }
-    const bool walkable = std::any_of(entries.begin(), entries.end(),
-                                      [](const Globaldef::Entry& e) { return !e.fly; });
+    const int waves = CountNumbered(ini, "wave");
     for (int w = 1; w <= waves; ++w) {
         int g = 0;
-        for (const CRecord& group : ini->GetSection("wave" + std::to_string(w))->GetRecords()) {
-            const std::string where = "wave" + std::to_string(w) + ", group " + std::to_string(++g);
+        for (const CRecord& group : ini.GetSection("wave" + std::to_string(w))->GetRecords()) {
+            const std::string where = Group(w, ++g);
             CheckRecord(group, kGroupRule, file, where, m_problems);
             std::string fly = group.ToString("fly");
-            if (!fly.empty() && !IsFlying(group)) {
+            if (!fly.empty() && fly != "true" && fly != "direct") {
                 m_problems.Add(file, where + ": fly=" + fly +
                                          " is neither true nor direct, so the group walks");
             }
-            if (group.ToInt("count") <= 0 || group.ToInt("hp") <= 0 ||
-                group.ToDouble("speed") <= 0) {
-                m_problems.Add(file, where +
-                                         ": count, hp and speed must be above 0 (no enemy, "
-                                         "one that dies at once, or one that never arrives)");
-            }
-            const int entry = group.ToInt("entry");
-            if (entry < 0 || entry > static_cast<int>(entries.size())) {
-                m_problems.Add(file, where + ": entry " + std::to_string(entry) +
-                                         " is none of the battle's " +
-                                         std::to_string(entries.size()) + " entries");
-            } else if (!IsFlying(group) && entry > 0 && entries[entry - 1].fly) {
-                m_problems.Add(file, where + ": a walking group on the fly-only entry " +
-                                         std::to_string(entry));
-            } else if (!IsFlying(group) && entry == 0 && !entries.empty() && !walkable) {
-                m_problems.Add(file, where + ": a walking group, but every entry is fly-only");
+            const int number = group.ToInt("entry");
+            if (number < 0 || number > entries) {
+                m_problems.Add(file, where + ": entry " + std::to_string(number) +
+                                         " is none of the battle's " + std::to_string(entries) +
+                                         " entries");
             }
             // Drops are read from item1 up to the first id below 1.
             int drops = 0;
@@ -217,7 +252,6 @@ void PackCheck::CheckBattle(const std::string& file, const std::string& mapName)
             int chance = 0;
             while (group.ToInt("item" + std::to_string(drops + 1), id, chance) > 0 && id >= 1) {
                 ++drops;
-                CheckItemId(id, file, where);
             }
             for (const auto& [key, value] : group.GetValues()) {
                 if (IsNumbered(key, "item", 1 << 20) && !IsNumbered(key, "item", drops)) {
@@ -228,7 +262,7 @@ void PackCheck::CheckBattle(const std::string& file, const std::string& mapName)
             }
         }
     }
-    CheckSectionNames(*ini, file, [waves](std::string_view name) {
+    CheckSectionNames(ini, file, [waves](std::string_view name) {
         return name == "init" || name == "entry" || IsNumbered(name, "reward", kDifficulties) ||
                IsNumbered(name, "shopitems", kDifficulties) || IsNumbered(name, "wave", waves);
     });

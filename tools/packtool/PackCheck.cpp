@@ -20,6 +20,11 @@ bool IsNumbered(std::string_view name, std::string_view prefix, int count) {
     return std::stoi(std::string(digits)) <= count;
 }
 
+CIni& PackCheck::EmptyFile() {
+    static CIni empty = CIni::FromText("");
+    return empty;
+}
+
 int PackCheck::Run() {
     CheckItems();  // first: the others refer to item ids
     CheckTowers();
@@ -68,7 +73,8 @@ void PackCheck::CheckSectionNames(CIni& ini, const std::string& file,
 void PackCheck::CheckItemId(int id, const std::string& file, const std::string& where) {
     if (!IsItem(id)) {
         m_problems.Add(file, where + ": item " + std::to_string(id) +
-                                 " is not in item.txt (ids 1 to " + std::to_string(m_items) + ")");
+                                 " is not in item.txt (ids 1 to " +
+                                 std::to_string(m_items.MaxId()) + ")");
     }
 }
 

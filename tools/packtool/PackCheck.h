@@ -11,10 +11,15 @@
 #include <string>
 #include <string_view>
 
+#include "content/ItemData.h"
 #include "foundation/Ini.h"
 #include "tools/packtool/RecordRules.h"
 
 namespace packtool {
+
+constexpr int kCampaigns = 7;
+constexpr int kBattles = 8;
+constexpr int kDifficulties = 3;
 
 // Whether name is prefix followed by a number from 1 to count, as the readers build it.
 bool IsNumbered(std::string_view name, std::string_view prefix, int count);
@@ -28,6 +33,7 @@ public:
     int Run();
 
 private:
+    static CIni& EmptyFile();
     // The record file, or nothing (and a problem) when it is missing or gives no section.
     std::optional<CIni> Open(const std::string& file);
     // Sections "prefix1", "prefix2", ... are read up to the first missing number: their count.
@@ -35,7 +41,7 @@ private:
     // Reports the sections the game never reads: known tells the ones it reads.
     void CheckSectionNames(CIni& ini, const std::string& file,
                            const std::function<bool(std::string_view)>& known);
-    bool IsItem(int id) const { return id >= 1 && id <= m_items; }
+    bool IsItem(int id) const { return id >= 1 && id <= m_items.MaxId(); }
     void CheckItemId(int id, const std::string& file, const std::string& where);
 
     // Record files (RecordChecks.cpp).
@@ -49,10 +55,15 @@ private:
 
     // Level maps, their battle files and roads (MapChecks.cpp).
     void CheckMaps();
-    void CheckBattle(const std::string& battle, const std::string& map);
+    // The map's battle file: its text once, its values at each difficulty and its roads on
+    // this map (the loaded one).
+    void CheckBattle(const std::string& file, const std::string& map, int campaign, int battle);
+    void CheckBattleKeys(CIni& ini, const std::string& file);
 
     Problems& m_problems;
-    int m_items = 0;                  // the ids 1 to m_items name items
+    CItemData m_items{EmptyFile()};   // the item table, once item.txt has loaded
+    int m_skillLevels[9] = {};        // each skill's number of levels,
+    bool m_skillsRead = false;        // once skill.txt has loaded
     int m_loaded = 0;                 // files that loaded
     std::set<std::string> m_battles;  // battle files checked so far
 };

@@ -5,32 +5,40 @@
 #include <string_view>
 #include <vector>
 
-#include "content/ItemData.h"
+#include "content/Condition.h"
+#include "content/EventData.h"
+#include "content/LevelConfig.h"
 #include "content/ResourceName.h"
+#include "content/SkillData.h"
+#include "content/SoliderData.h"
 #include "foundation/Text.h"
 #include "tools/packtool/PackCheck.h"
 
 namespace packtool {
 namespace {
 
-constexpr int kCampaigns = 7;
-constexpr int kBattles = 8;
-constexpr int kDifficulties = 3;
 constexpr int kTowerLevels = 9;
-
-constexpr std::string_view kTowers[] = {"gun", "tank", "tower", "ml", "radar"};
-constexpr std::string_view kSkills[] = {"estates_skill",    "life_skill",   "terrain_skill",
-                                        "topography_skill", "energy_skill", "gather_skill",
-                                        "flame_skill",      "freeze_skill", "bomb_skill"};
-constexpr int kFirstMagic = 6;
+constexpr int kFirstMagic = Globaldef::SKILL_FLAME;
 constexpr std::string_view kEffectTypes[] = {"direct", "bezier",  "arrow",
                                              "blow",   "missile", "light"};
 constexpr std::string_view kDifficultySections[] = {"normal", "nightmare", "hell"};
 
-template <std::size_t N>
-int IndexOf(const std::string_view (&names)[N], std::string_view name) {
-    auto it = std::find(std::begin(names), std::end(names), name);
-    return it == std::end(names) ? -1 : static_cast<int>(it - std::begin(names));
+// The index of name among SoliderName or SkillName of 0 to count - 1; -1 when it is none.
+int IndexOf(std::string_view (*names)(int), int count, std::string_view name) {
+    for (int i = 0; i < count; ++i) {
+        if (!name.empty() && names(i) == name) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int TowerIndex(std::string_view name) {
+    return IndexOf(SoliderName, CSoliderData::kKinds, name);
+}
+
+int SkillIndex(std::string_view name) {
+    return IndexOf(SkillName, CSkillData::kSkills, name);
 }
 
 std::string Level(std::string_view section, int level) {
@@ -39,18 +47,15 @@ std::string Level(std::string_view section, int level) {
 
 const char* kGoldNote = "costs gold, which the player never earns (the medal packs bring medals)";
 
-// A map condition of an event, as the reader takes it: "campaign-battle|mode".
-bool ReadMapCondition(const CRecord& record, const std::string& key, int& campaign, int& battle,
-                      int& mode) {
+// The battle a map condition names, which the reader takes whenever both numbers are above 0.
+void MapConditionBattle(const CRecord& record, int n, int& campaign, int& battle) {
     std::string text;
-    record.ToStringAndInt(key, text, mode);
+    int mode = 0;
+    record.ToStringAndInt("map" + std::to_string(n), text, mode);
     std::vector<std::string> pieces;
-    if (Split(text, "-", pieces) != 2) {
-        return false;
-    }
-    campaign = ParseInt(pieces[0]);
-    battle = ParseInt(pieces[1]);
-    return campaign > 0 && battle > 0 && mode >= 1 && mode <= 3;
+    Split(text, "-", pieces);
+    campaign = ParseInt(pieces.at(0));
+    battle = ParseInt(pieces.at(1));
 }
 
 }  // namespace
@@ -61,13 +66,13 @@ void PackCheck::CheckItems() {
     if (!ini) {
         return;
     }
-    CItemData items(*ini);
-    m_items = items.MaxId();
-    if (m_items == 0) {
+    m_items = CItemData(*ini);
+    const int count = m_items.MaxId();
+    if (count == 0) {
         m_problems.Add(file, "holds no item (no section item1)");
     }
     const RecordRule rule{{}, {}, true};
-    for (int id = 1; id <= m_items; ++id) {
+    for (int id = 1; id <= count; ++id) {
         const std::string where = "item" + std::to_string(id);
         const std::vector<CRecord>& records = ini->GetSection(where)->GetRecords();
         if (records.empty()) {
@@ -78,10 +83,11 @@ void PackCheck::CheckItems() {
             m_problems.Add(file, where + ": records after the first are never read");
         }
         CheckRecord(records[0], rule, file, where, m_problems);
-        if (records[0].ToString("name").empty()) {
+        const Item* item = m_items.GetItem(static_cast<std::uint16_t>(id));
+        if (item->name.empty()) {
             m_problems.Add(file, where + ": lacks the key name");
         }
-        if (items.GetItem(static_cast<std::uint16_t>(id))->buy_gold > 0) {
+        if (item->buy_gold > 0) {
             m_problems.Add(file, where + ": " + kGoldNote);
         }
     }
@@ -94,8 +100,8 @@ void PackCheck::CheckItems() {
             CheckItemId(record.ToInt("item"), file, where);
         }
     }
-    CheckSectionNames(*ini, file, [this](std::string_view name) {
-        return name == "initshop" || IsNumbered(name, "item", m_items);
+    CheckSectionNames(*ini, file, [count](std::string_view name) {
+        return name == "initshop" || IsNumbered(name, "item", count);
     });
 }
 
@@ -126,43 +132,48 @@ void PackCheck::CheckTowers() {
                            {"xp", Value::Int},
                            {"animate", Value::Flag},
                            {"assistant", Value::Int}}};
-    for (std::string_view kind : kTowers) {
-        CSection* section = ini->GetSection(kind);
+    CSoliderData towers(*ini, m_items);
+    for (int kind = 0; kind < CSoliderData::kKinds; ++kind) {
+        const std::string_view name = SoliderName(kind);
+        CSection* section = ini->GetSection(name);
         if (section == nullptr) {
-            m_problems.Add(file, "lacks the section " + std::string(kind));
+            m_problems.Add(file, "lacks the section " + std::string(name));
             continue;
         }
-        const std::vector<CRecord>& levels = section->GetRecords();
+        const std::vector<Globaldef::SoliderInfo>& levels = towers.GetSoliderInfo(kind);
         if (levels.size() != kTowerLevels) {
-            m_problems.Add(file, std::string(kind) + " has " + std::to_string(levels.size()) +
+            m_problems.Add(file, std::string(name) + " has " + std::to_string(levels.size()) +
                                      " levels; a tower kind needs nine (1 to 3, then the "
                                      "branches 4 to 6 and 7 to 9)");
         }
+        const std::vector<CRecord>& records = section->GetRecords();
         for (std::size_t i = 0; i < levels.size(); ++i) {
-            const CRecord& level = levels[i];
-            const std::string where = Level(kind, static_cast<int>(i + 1));
-            CheckRecord(level, rule, file, where, m_problems);
-            std::string effectType = level.ToString("effect_type");
-            if (!effectType.empty() && IndexOf(kEffectTypes, effectType) < 0) {
+            const Globaldef::SoliderInfo& level = levels[i];
+            const std::string where = Level(name, static_cast<int>(i + 1));
+            CheckRecord(records[i], rule, file, where, m_problems);
+            std::string effectType = records[i].ToString("effect_type");
+            if (!effectType.empty() && std::find(std::begin(kEffectTypes), std::end(kEffectTypes),
+                                                 effectType) == std::end(kEffectTypes)) {
                 m_problems.Add(file, where + ": effect_type=" + effectType +
                                          " is no effect kind (it reads as direct)");
             }
-            if (level.ToInt("item") != 0) {
-                CheckItemId(level.ToInt("item"), file, where);
+            // The played levels keep no item id: the text tells which item a level names.
+            const int item = records[i].ToInt("item");
+            if (item != 0) {
+                CheckItemId(item, file, where);
             }
-            if (level.ToInt("assistant") != 0) {
-                if (level.ToInt("item") == 0) {
+            if (level.assistant) {
+                if (item == 0) {
                     m_problems.Add(file, where + ": an assistant without an item has no aura");
                 }
-            } else if (level.ToDouble("speed") <= 0) {
+            } else if (level.speed <= 0) {
                 m_problems.Add(file, where + ": never fires (speed 0)");
-            } else if (effectType == "blow") {
+            } else if (level.effect_type == 3) {
                 m_problems.Add(file, where + ": blow shots deal no damage");
             }
         }
     }
-    CheckSectionNames(*ini, file,
-                      [](std::string_view name) { return IndexOf(kTowers, name) >= 0; });
+    CheckSectionNames(*ini, file, [](std::string_view name) { return TowerIndex(name) >= 0; });
 }
 
 void PackCheck::CheckSkills() {
@@ -176,47 +187,46 @@ void PackCheck::CheckSkills() {
                                {"icon", Value::Text},
                                {"pos", Value::Pair}}};
     const RecordRule levelRule{{}, {}, true};
-    for (int skill = 0; skill < static_cast<int>(std::size(kSkills)); ++skill) {
-        const std::string name(kSkills[skill]);
+    CSkillData skills(*ini);
+    for (int s = 0; s < CSkillData::kSkills; ++s) {
+        const std::string name(SkillName(s));
         CSection* section = ini->GetSection(name);
         if (section == nullptr) {
             m_problems.Add(file, "lacks the section " + name);
             continue;
         }
+        const CSkill& skill = skills.GetSkill(s);
+        m_skillLevels[s] = skill.GetLevelCount();
+        m_skillsRead = true;
         const std::vector<CRecord>& records = section->GetRecords();
-        // The first record is a head when one of the head keys has a text.
-        bool head = !records.empty() &&
-                    std::any_of(headRule.keys.begin(), headRule.keys.end(), [&](const KeyRule& k) {
-                        return !records[0].ToString(k.key).empty();
-                    });
-        if (head) {
+        // The reader takes every record from level 1 on, so any other is the head.
+        const std::size_t heads = records.size() - skill.GetLevelCount();
+        if (heads == 1) {
             CheckRecord(records[0], headRule, file, name + ", head", m_problems);
         }
-        if (skill >= kFirstMagic && (!head || records[0].ToString("icon").empty())) {
+        if (s >= kFirstMagic && skill.GetIconName().empty()) {
             m_problems.Add(file, name + ": lacks the head's icon (the magic's skill bar icon)");
         }
-        std::size_t first = head ? 1 : 0;
-        if (records.size() <= first) {
+        if (skill.GetLevelCount() == 0) {
             m_problems.Add(file, name + ": has no level");
         }
-        for (std::size_t i = first; i < records.size(); ++i) {
-            const std::string where = Level(name, static_cast<int>(i - first + 1));
-            CheckRecord(records[i], levelRule, file, where, m_problems);
-            int need = records[i].ToInt("need_level");
-            if (need < 0 || need >= kDifficulties) {
-                m_problems.Add(file, where + ": need_level " + std::to_string(need) +
+        for (int n = 1; n <= skill.GetLevelCount(); ++n) {
+            const std::string where = Level(name, n);
+            const Item& level = *skill.GetLevel(n);
+            CheckRecord(records[heads + n - 1], levelRule, file, where, m_problems);
+            if (level.need_level < 0 || level.need_level >= kDifficulties) {
+                m_problems.Add(file, where + ": need_level " + std::to_string(level.need_level) +
                                          " is no difficulty (0 to 2), so it never opens");
             }
-            if (records[i].ToInt("buy_gold") > 0) {
+            if (level.buy_gold > 0) {
                 m_problems.Add(file, where + ": " + kGoldNote);
             }
-            if (skill >= kFirstMagic && records[i].ToDouble("range") <= 0) {
+            if (s >= kFirstMagic && level.range.value <= 0) {
                 m_problems.Add(file, where + ": a magic of range 0 hits nothing");
             }
         }
     }
-    CheckSectionNames(*ini, file,
-                      [](std::string_view name) { return IndexOf(kSkills, name) >= 0; });
+    CheckSectionNames(*ini, file, [](std::string_view name) { return SkillIndex(name) >= 0; });
 }
 
 void PackCheck::CheckLevels() {
@@ -232,7 +242,9 @@ void PackCheck::CheckLevels() {
                            {"jewel", Value::Real},
                            {"money", Value::Real}}};
     const std::size_t rows = kCampaigns * kBattles;
-    for (std::string_view name : kDifficultySections) {
+    LevelConfig table(*ini);
+    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
+        const std::string_view name = kDifficultySections[difficulty];
         CSection* section = ini->GetSection(name);
         if (section == nullptr) {
             m_problems.Add(file, "lacks the section " + std::string(name));
@@ -251,10 +263,19 @@ void PackCheck::CheckLevels() {
                                       " (battle " + std::to_string(i / kBattles + 1) + "-" +
                                       std::to_string(i % kBattles + 1) + ")";
             CheckRecord(records[i], rule, file, where, m_problems);
+            const LevelData& row = table.GetConfig(difficulty, static_cast<int>(i / kBattles + 1),
+                                                   static_cast<int>(i % kBattles + 1));
+            if (i < rows && (row.hp <= 0 || row.count <= 0 || row.speed <= 0)) {
+                m_problems.Add(file, where +
+                                         ": hp, count and speed must be above 0 (enemies "
+                                         "that die at once, none, or ones that never arrive)");
+            }
         }
     }
-    CheckSectionNames(
-        *ini, file, [](std::string_view name) { return IndexOf(kDifficultySections, name) >= 0; });
+    CheckSectionNames(*ini, file, [](std::string_view name) {
+        return std::find(std::begin(kDifficultySections), std::end(kDifficultySections), name) !=
+               std::end(kDifficultySections);
+    });
 }
 
 void PackCheck::CheckEvents() {
@@ -270,51 +291,56 @@ void PackCheck::CheckEvents() {
     const RecordRule infoRule{{{"filename", Value::Text, true}, {"info", Value::Text, true}}};
     const RecordRule conditionRule{{}, {{"map", Value::Text}, {"skill", Value::Text}}};
     const RecordRule resultRule{{{"enable_tower", Value::Text}, {"enable_skill", Value::Text}}};
-    bool unlocked[std::size(kSkills)] = {};
+    bool unlocked[CSkillData::kSkills] = {};
     for (int e = 1; e <= events; ++e) {
         const std::string name = "event" + std::to_string(e);
-        const std::vector<CRecord>& records = ini->GetSection(name)->GetRecords();
-        if (records.size() < 3) {
-            m_problems.Add(file, name +
-                                     ": an event needs three records (picture and text, "
-                                     "conditions, result); the game skips it");
-            continue;
+        CSection& section = *ini->GetSection(name);
+        const std::vector<CRecord>& records = section.GetRecords();
+        Event event;
+        if (!event.Load(section)) {
+            m_problems.Add(
+                file, name + (records.size() < 3 ? ": an event needs three records (picture and "
+                                                   "text, conditions, result); the game skips it"
+                                                 : ": enables nothing, so the game skips it"));
         }
         if (records.size() > 3) {
             m_problems.Add(file, name + ": records after the third are never read");
         }
-        CheckRecord(records[0], infoRule, file, name + ", record 1", m_problems);
+        const RecordRule* rules[] = {&infoRule, &conditionRule, &resultRule};
+        const char* parts[] = {"record 1", "conditions", "result"};
+        for (std::size_t r = 0; r < 3 && r < records.size(); ++r) {
+            CheckRecord(records[r], *rules[r], file, name + ", " + parts[r], m_problems);
+        }
+        if (records.size() < 3) {
+            continue;
+        }
 
-        const CRecord& conditions = records[1];
-        CheckRecord(conditions, conditionRule, file, name + ", conditions", m_problems);
         // Each kind of condition is read from 1 up to its first missing or invalid key.
+        const CRecord& conditions = records[1];
         int maps = 0;
-        int campaign = 0;
-        int battle = 0;
-        int mode = 0;
-        while (ReadMapCondition(conditions, "map" + std::to_string(maps + 1), campaign, battle,
-                                mode)) {
-            ++maps;
+        while (MapCondition().Load(conditions, maps + 1)) {
+            int campaign = 0;
+            int battle = 0;
+            MapConditionBattle(conditions, ++maps, campaign, battle);
             if (campaign > kCampaigns || battle > kBattles) {
                 m_problems.Add(file, name + ": map" + std::to_string(maps) +
                                          " names no battle of the game, so it is never met");
             }
         }
         int skills = 0;
-        while (true) {
+        while (SkillCondition().Load(conditions, skills + 1)) {
             std::string skill;
             int level = 0;
-            conditions.ToStringAndInt("skill" + std::to_string(skills + 1), skill, level);
-            if (IndexOf(kSkills, skill) < 0) {
-                break;
+            conditions.ToStringAndInt("skill" + std::to_string(++skills), skill, level);
+            if (m_skillsRead && level > m_skillLevels[SkillIndex(skill)]) {
+                m_problems.Add(file, name + ": skill" + std::to_string(skills) + " needs level " +
+                                         std::to_string(level) + " of " + skill +
+                                         ", which has fewer, so it is never met");
             }
-            ++skills;
         }
         for (const auto& [key, value] : conditions.GetValues()) {
-            bool isMap = IsNumbered(key, "map", 1000);
-            bool isSkill = IsNumbered(key, "skill", 1000);
-            if ((isMap && !IsNumbered(key, "map", maps)) ||
-                (isSkill && !IsNumbered(key, "skill", skills))) {
+            if ((IsNumbered(key, "map", 1 << 20) && !IsNumbered(key, "map", maps)) ||
+                (IsNumbered(key, "skill", 1 << 20) && !IsNumbered(key, "skill", skills))) {
                 m_problems.Add(file, name + ": " + key + "=" + value +
                                          " is never read (the conditions stop at the first "
                                          "missing or invalid one)");
@@ -322,26 +348,23 @@ void PackCheck::CheckEvents() {
         }
 
         const CRecord& result = records[2];
-        CheckRecord(result, resultRule, file, name + ", result", m_problems);
-        std::string tower = result.ToString("enable_tower");
+        const std::string tower = result.ToString("enable_tower");
         std::string skill;
         int level = 0;
         result.ToStringAndInt("enable_skill", skill, level);
-        if (!tower.empty() && IndexOf(kTowers, tower) < 0) {
+        if (!tower.empty() && event.GetResult().tower == Globaldef::SOLIDER_NONE) {
             m_problems.Add(file, name + ": enable_tower=" + tower + " names no tower kind");
         }
-        if (!skill.empty() && IndexOf(kSkills, skill) < 0) {
+        if (!skill.empty() && event.GetResult().GetSkillType() == Globaldef::SKILL_NONE) {
             m_problems.Add(file, name + ": enable_skill names no skill: " + skill);
         }
-        if (IndexOf(kTowers, tower) < 0 && IndexOf(kSkills, skill) < 0) {
-            m_problems.Add(file, name + ": enables nothing, so the game skips it");
-        } else if (IndexOf(kSkills, skill) >= 0) {
-            unlocked[IndexOf(kSkills, skill)] = true;
+        if (event.GetResult().GetSkillType() != Globaldef::SKILL_NONE) {
+            unlocked[event.GetResult().GetSkillType()] = true;
         }
     }
-    for (std::size_t s = 0; s < std::size(kSkills); ++s) {
+    for (int s = 0; s < CSkillData::kSkills; ++s) {
         if (!unlocked[s]) {
-            m_problems.Add(file, "no event unlocks " + std::string(kSkills[s]) +
+            m_problems.Add(file, "no event unlocks " + std::string(SkillName(s)) +
                                      ", and every save starts with it locked");
         }
     }

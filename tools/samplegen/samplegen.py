@@ -186,8 +186,10 @@ class MapPlan:
         self.plan()
 
     def walkers(self):
-        return 1 if self.campaign == 1 and self.battle <= 4 else (
-            2 if self.campaign <= 3 else 3)
+        """Entries open to walking enemies: one in the first battles, three from campaign 4."""
+        if self.campaign == 1 and self.battle <= 4:
+            return 1
+        return 2 if self.campaign <= 3 else 3
 
     def has_air_lane(self):
         return self.campaign >= 3 and self.battle % 2 == 0

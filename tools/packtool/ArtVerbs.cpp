@@ -1,0 +1,38 @@
+// contact-sheet: every frame of a package's sheets in one labelled picture, for a person to
+// look over the art.
+#include <string>
+#include <vector>
+
+#include "engine/platform/FileUtils.h"
+#include "platform/ResourceLookup.h"
+#include "tools/art/ContactSheet.h"
+#include "tools/packtool/Verb.h"
+
+namespace packtool {
+namespace {
+
+bool ContactSheet(const Args& args, Result& result) {
+    const std::string& apk = args.positional[0];
+    std::vector<unsigned char> bytes;
+    if (!ReadFile(apk, bytes, result.error)) {
+        return false;
+    }
+    if (!SetPackagePath(apk.c_str())) {
+        result.error = apk + ": a package archive's name must contain .apk";
+        return false;
+    }
+    setAppendResourcePath("large/");
+    engine::FileUtils::setPopupNotify(false);
+    std::vector<std::uint8_t> png;
+    if (!art::MakeContactSheet(png, result.error) ||
+        !WriteFile(args.positional[1], png.data(), png.size(), result.error)) {
+        return false;
+    }
+    result.out = args.positional[1] + "\n";
+    return true;
+}
+
+const VerbRegistration kContactSheet({"contact-sheet", "APK OUT.png", {}, 2, ContactSheet});
+
+}  // namespace
+}  // namespace packtool
