@@ -193,9 +193,6 @@ void CEnemy::tick(float dt) {
     if (!m_running) {
         return;
     }
-    if (m_info.stealth) {
-        CheckStealth();
-    }
     if (GetHp() < 1) {
         if (AllEffectIsEnd()) {
             SetRunFlag(false);

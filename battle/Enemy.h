@@ -161,7 +161,6 @@ private:
     void Strike(const Globaldef::SoliderInfo& info, float factor);
     // Adds the projectile to the hit queued under id.
     void Track(unsigned id, CEffect* effect);
-    void CheckStealth();
     static float Rate();
 
     float m_secondsPerTile = 0.5f;

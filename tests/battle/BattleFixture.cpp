@@ -134,7 +134,6 @@ void BattleTest::TearDown() {
     engine::AutoreleasePool::sharedPool()->clear();
     EngineFixture::TearDown();
     engine::AutoreleasePool::sharedPool()->clear();
-    engine::SoundEngine::setShared(nullptr);
 }
 
 void BattleTest::LoadRoads(std::initializer_list<std::string_view> rows) {
