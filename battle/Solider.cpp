@@ -93,16 +93,13 @@ CSolider::CSolider(Globaldef::SOLIDER_TYPE kind, const Globaldef::Point& tile)
         LoopDirection(kLoopDelay);
     }
 
-    if (!m_starFrames->empty()) {
-        m_star = engine::Sprite::createWithSpriteFrame(m_starFrames->front());
-    }
-    if (m_star != nullptr) {
-        const engine::Size& size = getContentSize();
-        m_star->setScale(kStarScale);
-        m_star->setPosition(size.width / 2 + static_cast<float>(ScaleValue(kStarOffset)),
-                            size.height / 2 - static_cast<float>(ScaleValue(kStarOffset)));
-        addChild(m_star);
-    }
+    m_star = engine::Sprite::create();
+    ShowStar(0);
+    const engine::Size& size = getContentSize();
+    m_star->setScale(kStarScale);
+    m_star->setPosition(size.width / 2 + static_cast<float>(ScaleValue(kStarOffset)),
+                        size.height / 2 - static_cast<float>(ScaleValue(kStarOffset)));
+    addChild(m_star);
 
     setPosition(TouchHelper::Convert(tile));
     if (info.assistant) {
@@ -273,7 +270,7 @@ void CSolider::LoopDirection(float delay) {
 }
 
 void CSolider::ShowStar(int index) {
-    if (m_star != nullptr && index >= 0 && static_cast<std::size_t>(index) < m_starFrames->size()) {
+    if (index >= 0 && static_cast<std::size_t>(index) < m_starFrames->size()) {
         m_star->setDisplayFrame((*m_starFrames)[static_cast<std::size_t>(index)]);
     }
 }

@@ -68,7 +68,7 @@ private:
     void ShowDirectionFrame();
     // Loops the current direction's list for ever, delay seconds a frame.
     void LoopDirection(float delay);
-    // Shows star frame index when the star exists and the frame does.
+    // Shows star frame index when there is one.
     void ShowStar(int index);
     // Enters the current level's aura into the table under this tower.
     void RegisterAura(const Globaldef::SoliderInfo& info) const;
@@ -82,7 +82,7 @@ private:
     float m_fireTimer = 0.0f;
     std::vector<Globaldef::SoliderInfo> m_levels;
     const CFrameMgr::FrameList* m_starFrames;
-    engine::Sprite* m_star = nullptr;  // a child
+    engine::Sprite* m_star = nullptr;  // a child; empty without star frames
     const CFrameMgr::CharFrames* m_charFrames;
     Globaldef::SoliderInfo m_info;
     std::uint32_t m_lastAttackSound = 0;

@@ -187,12 +187,12 @@ CSoliderProperty<CallBack>::CSoliderProperty(const CallBack& callback,
     m_hasNext = level % 3 != 0 || level < 6;
 
     if (engine::SpriteFrame* frame = CFrameMgr::Instance()->GetFrame("upgradedlg")) {
-        engine::Sprite* picture = engine::Sprite::createWithSpriteFrame(frame);
-        m_pictureRect = picture->getTextureRect();
-        m_picture = picture;
-    } else {
-        m_picture = engine::Node::create();
+        m_picture = engine::Sprite::createWithSpriteFrame(frame);
     }
+    if (m_picture == nullptr) {
+        m_picture = engine::Sprite::create();
+    }
+    m_pictureRect = m_picture->getTextureRect();
     m_picture->setOpacity(kPictureOpacity);
     addChild(m_picture);
 

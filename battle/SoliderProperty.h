@@ -64,7 +64,7 @@ public:
     int GetBranch() const { return m_branch; }
     bool HasNext() const { return m_hasNext; }
     bool IsShown() const { return m_shown; }
-    engine::Node* GetPicture() const { return m_picture; }
+    engine::Sprite* GetPicture() const { return m_picture; }
     CMenuItemFrame* GetUpgradeButton() const { return m_upgrade; }
     CMenuItemFrame* GetCloseButton() const { return m_close; }
     // Branch item 0 or 1; null when absent.
@@ -106,7 +106,7 @@ private:
     CMenuItemFrame* m_upgrade = nullptr;
     CMenuItemFrame* m_close = nullptr;
     CMenuItemFrame* m_items[2] = {nullptr, nullptr};
-    engine::Node* m_picture = nullptr;  // the background sprite, a bare node without its frame
+    engine::Sprite* m_picture = nullptr;  // empty without its frame
     engine::Sprite* m_marker = nullptr;
     CallBack m_callback;
     std::vector<Globaldef::SoliderInfo> m_levels;
