@@ -1,5 +1,6 @@
 #include "battle/SoliderMgr.h"
 
+#include "battle/PropertyTable.h"
 #include "battle/Solider.h"
 #include "content/MapData.h"
 #include "content/Numeric.h"
@@ -40,6 +41,8 @@ void CSoliderMgr::DelSolider(const Globaldef::Point& tile) {
     if (m_selected == solider) {
         m_selected = nullptr;
     }
+    // At once, even while something still holds the tower for the rest of the frame.
+    CPropertyTable<Item>::Instance().DelNode(solider);
     solider->removeFromParentAndCleanup(true);
     CMapData::Instance().DeleteSolider(tile.x, tile.y);
 }

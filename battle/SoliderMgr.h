@@ -28,7 +28,8 @@ public:
     // A new tower of the kind on the tile, which becomes taken; null, and nothing changed, when
     // the tile lies off the map or does not allow building.
     CSolider* AddSolider(Globaldef::SOLIDER_TYPE kind, const Globaldef::Point& tile);
-    // Takes the tile's tower off the board and frees the tile; nothing for a tile without one.
+    // Takes the tile's tower and its aura off the board and frees the tile; nothing for a tile
+    // without one.
     void DelSolider(const Globaldef::Point& tile);
     // The tile's tower, or null.
     CSolider* GetSolider(const Globaldef::Point& tile) const;
