@@ -19,7 +19,7 @@ struct EnergyWatch : CGDataCallBack {
     std::vector<int> told;
 };
 
-class EnergyPoolTest : public battletest::SoliderFixture {
+class EnergyPoolTest : public towertest::SoliderFixture {
 protected:
     void SetUp() override {
         SoliderFixture::SetUp();

@@ -1,32 +1,36 @@
 #include "SoliderFixture.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <string_view>
 
+#include "battle/EnergyPool.h"
 #include "battle/PropertyTable.h"
 #include "battle/Solider.h"
 #include "battle/SoliderMgr.h"
 #include "battle/Wave.h"
 #include "content/MapData.h"
-#include "engine/scene/Scene.h"
+#include "content/SkillData.h"
+#include "content/SoliderData.h"
 #include "engine/sprite/SheetDescription.h"
+#include "engine/sprite/SpriteFrameCache.h"
+#include "engine/texture/TextureCache.h"
 #include "engine/touch/Touch.h"
 #include "engine/touch/TouchSet.h"
 #include "foundation/MemoryStream.h"
-#include "platform/Enviroment.h"
 #include "state/GData.h"
 #include "state/GOptions.h"
 #include "state/GStorageData.h"
 #include "support/MapFile.h"
 #include "support/PictureWriter.h"
 #include "support/SheetWriter.h"
-#include "ui/FrameMgr.h"
+#include "support/TestPackage.h"
 
-namespace battletest {
+namespace towertest {
 
 namespace {
 
-// Levels 1 to 3, then branch 1 (4 to 6) and branch 2 (7 to 9) of each kind.
+// Levels 1 to 3, then branch 1 (4 to 6) and branch 2 (7 to 9) of each kind. The level items 2
+// to 6 are in the battle bench's item table.
 constexpr std::string_view kSoliders = R"(gun {
 name=Gun, filename=gun, speed=1, range=2, physical=100, fire=100, price=100, sell_price=60
 name=Gun, filename=gun, speed=1, range=2, physical=120, fire=100, price=50, sell_price=90
@@ -39,26 +43,26 @@ name=Rapid Gun, filename=rapid, speed=4, range=2.5, physical=150, fire=100, pric
 name=Rapid Gun, filename=rapid, speed=5, range=2.5, physical=150, fire=100, price=170, sell_price=390
 }
 tank {
-name=Tank, filename=tank, can_attack_fly=false, speed=1, range=3, physical=100, price=200, sell_price=120, item=1
-name=Tank, filename=tank, can_attack_fly=false, speed=1, range=3, physical=110, price=100, sell_price=180, item=1
-name=Tank, filename=tank, can_attack_fly=false, speed=1, range=3, physical=120, price=100, sell_price=240, item=1
-name=Tank, filename=tank, can_attack_fly=false, speed=1, range=3, physical=130, price=100, sell_price=300, item=1
-name=Tank, filename=tank, can_attack_fly=false, speed=1, range=3, physical=140, price=100, sell_price=360, item=1
-name=Tank, filename=tank, can_attack_fly=false, speed=1, range=3, physical=150, price=100, sell_price=420, item=1
-name=Tank, filename=tank, can_attack_fly=false, speed=1, range=3, physical=130, price=100, sell_price=300, item=1
-name=Tank, filename=tank, can_attack_fly=false, speed=1, range=3, physical=140, price=100, sell_price=360, item=1
-name=Tank, filename=tank, can_attack_fly=false, speed=1, range=3, physical=150, price=100, sell_price=420, item=1
+name=Tank, filename=tank, can_attack_fly=false, speed=1, range=3, physical=100, price=200, sell_price=120, item=2
+name=Tank, filename=tank, can_attack_fly=false, speed=1, range=3, physical=110, price=100, sell_price=180, item=2
+name=Tank, filename=tank, can_attack_fly=false, speed=1, range=3, physical=120, price=100, sell_price=240, item=2
+name=Tank, filename=tank, can_attack_fly=false, speed=1, range=3, physical=130, price=100, sell_price=300, item=2
+name=Tank, filename=tank, can_attack_fly=false, speed=1, range=3, physical=140, price=100, sell_price=360, item=2
+name=Tank, filename=tank, can_attack_fly=false, speed=1, range=3, physical=150, price=100, sell_price=420, item=2
+name=Tank, filename=tank, can_attack_fly=false, speed=1, range=3, physical=130, price=100, sell_price=300, item=2
+name=Tank, filename=tank, can_attack_fly=false, speed=1, range=3, physical=140, price=100, sell_price=360, item=2
+name=Tank, filename=tank, can_attack_fly=false, speed=1, range=3, physical=150, price=100, sell_price=420, item=2
 }
 tower {
-name=Pulse, filename=pulse, speed=1, range=2, physical=50, price=80, sell_price=48, item=2
-name=Pulse, filename=pulse, speed=1, range=2, physical=50, price=80, sell_price=96, item=2
-name=Pulse, filename=pulse, speed=1, range=2, physical=50, price=80, sell_price=144, item=2
-name=Storm, filename=pulse, speed=1, range=2, physical=50, critical=10, price=80, sell_price=192, item=5
-name=Storm, filename=pulse, speed=1, range=2, physical=50, price=80, sell_price=240, item=5
-name=Storm, filename=pulse, speed=1, range=2, physical=50, price=80, sell_price=288, item=5
-name=Pulse, filename=pulse, speed=1, range=2, physical=50, price=80, sell_price=192, item=2
-name=Pulse, filename=pulse, speed=1, range=2, physical=50, price=80, sell_price=240, item=2
-name=Pulse, filename=pulse, speed=1, range=2, physical=50, price=80, sell_price=288, item=2
+name=Pulse, filename=pulse, speed=1, range=2, physical=50, price=80, sell_price=48, item=3
+name=Pulse, filename=pulse, speed=1, range=2, physical=50, price=80, sell_price=96, item=3
+name=Pulse, filename=pulse, speed=1, range=2, physical=50, price=80, sell_price=144, item=3
+name=Storm, filename=pulse, speed=1, range=2, physical=50, critical=10, price=80, sell_price=192, item=6
+name=Storm, filename=pulse, speed=1, range=2, physical=50, price=80, sell_price=240, item=6
+name=Storm, filename=pulse, speed=1, range=2, physical=50, price=80, sell_price=288, item=6
+name=Pulse, filename=pulse, speed=1, range=2, physical=50, price=80, sell_price=192, item=3
+name=Pulse, filename=pulse, speed=1, range=2, physical=50, price=80, sell_price=240, item=3
+name=Pulse, filename=pulse, speed=1, range=2, physical=50, price=80, sell_price=288, item=3
 }
 ml {
 name=Launcher, filename=ml, animate=true, speed=1, range=2, physical=100, fire=100, price=150, sell_price=90
@@ -72,33 +76,15 @@ name=Launcher, filename=ml, animate=true, speed=1, range=2, physical=100, fire=1
 name=Launcher, filename=ml, animate=true, speed=1, range=2, physical=100, fire=100, price=150, sell_price=540
 }
 radar {
-name=Radar, filename=radar, assistant=1, range=2, price=80, sell_price=48, item=3
-name=Radar, filename=radar, assistant=1, range=2, price=60, sell_price=84, item=3
-name=Radar, filename=radar, assistant=1, range=2, price=90, sell_price=138, item=3
-name=Command, filename=radar, assistant=1, range=2.5, price=130, sell_price=216, item=4
-name=Command, filename=radar, assistant=1, range=2.5, price=170, sell_price=318, item=4
-name=Command, filename=radar, assistant=1, range=2.5, price=230, sell_price=456, item=4
+name=Radar, filename=radar, assistant=1, range=2, price=80, sell_price=48, item=4
+name=Radar, filename=radar, assistant=1, range=2, price=60, sell_price=84, item=4
+name=Radar, filename=radar, assistant=1, range=2, price=90, sell_price=138, item=4
+name=Command, filename=radar, assistant=1, range=2.5, price=130, sell_price=216, item=5
+name=Command, filename=radar, assistant=1, range=2.5, price=170, sell_price=318, item=5
+name=Command, filename=radar, assistant=1, range=2.5, price=230, sell_price=456, item=5
 name=Sentry, filename=radar, speed=1, range=2, physical=10, fire=10, price=130, sell_price=216
 name=Sentry, filename=radar, speed=1, range=2, physical=10, fire=10, price=170, sell_price=318
 name=Sentry, filename=radar, speed=1, range=2, physical=10, fire=10, price=230, sell_price=456
-}
-)";
-
-// Bonus items of tower levels.
-constexpr std::string_view kItems = R"(item1 {
-name=Shrapnel, equip_type=9, splash=3
-}
-item2 {
-name=Pulse Slow, equip_type=9, monster_speed_prob=100, monster_speed_time=2, monster_speed=-30
-}
-item3 {
-name=Radar Aura, equip_type=9, range=1, anti_stealth=1
-}
-item4 {
-name=Command Aura, equip_type=9, range=2, speed_pc=50, critical=10, physical_pc=20, splash=2
-}
-item5 {
-name=Storm, equip_type=9, poison=5, poison_time=4, poison_prob=20, monster_speed=-30, monster_speed_time=2, monster_speed_prob=100, splash=2, dazzle_prob=30, dazzle_time=1.5
 }
 )";
 
@@ -144,7 +130,7 @@ std::vector<FrameSize> Frames() {
     }
     for (const char* name :
          {"heavy_l_1", "heavy_l_2", "rapid_l_1", "rapid_l_2", "ml_l_1", "ml_l_2", "ml_l_3",
-          "tank_l_1", "pulse_l_1", "radar_l_1", "walker_l_1", "star1", "star2", "star3"}) {
+          "tank_l_1", "pulse_l_1", "radar_l_1", "star1", "star2", "star3"}) {
         frames.push_back({std::string(name) + ".png", 20, 20});
     }
     frames.push_back({"upgradedlg.png", 600, 500});
@@ -154,13 +140,10 @@ std::vector<FrameSize> Frames() {
     for (const char* name : {"sellicon1", "upgradeicon1", "upgradechoose"}) {
         frames.push_back({std::string(name) + ".png", 60, 60});
     }
-    for (const char* name : {"hp1", "hp2", "hp3"}) {
-        frames.push_back({std::string(name) + ".png", 40, 8});
-    }
     return frames;
 }
 
-// The sheet res1: the frames above side by side.
+// The sheet "tower": the frames above side by side.
 void AddSheet(testsupport::TestPackage& package) {
     const std::vector<FrameSize> frames = Frames();
     int width = 0;
@@ -181,9 +164,9 @@ void AddSheet(testsupport::TestPackage& package) {
         x += f.width;
     }
     const std::vector<uint8_t> png = testsupport::writePng(picture);
-    package.addFile("res1.png",
+    package.addFile("tower.png",
                     std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
-    package.addFile("res1.plist", testsupport::writeSheetDescription(described));
+    package.addFile("tower.plist", testsupport::writeSheetDescription(described));
 }
 
 // "char.png": one 40 x 40 cell per character from the space to "z".
@@ -201,32 +184,36 @@ testsupport::MapFileSpec Map() {
         {"..........", "........1.", "..........", "..........", "..........", ".........."});
 }
 
-}  // namespace
-
-engine::Point Centre(const Globaldef::Point& tile) {
-    return engine::Point((tile.x + 0.5f) * 80, (tile.y + 0.5f) * 80);
+// The towers' files, frames and font, read once for the process.
+void LoadContentOnce() {
+    static const bool loaded = [] {
+        testsupport::TestPackage package;
+        package.addEnciphered("solider.txt", kSoliders);
+        package.addEnciphered("skill.txt", kSkills);
+        package.addEnciphered("energy.txt", kEnergy);
+        AddSheet(package);
+        AddFont(package);
+        if (!package.install()) {
+            return false;
+        }
+        CSoliderData::Instance();
+        CSkillData::Instance();
+        CEnergyPool::Instance();
+        return engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+                   "tower.plist", "tower.png") &&
+               engine::TextureCache::sharedTextureCache()->addImage("char.png") != nullptr;
+    }();
+    ASSERT_TRUE(loaded);
 }
 
-void SoliderFixture::SetUp() {
-    EngineFixture::SetUp();
-    CEnviroment::Instance()->SetScreenSize(960, 640);
-    srand48(7);
+}  // namespace
 
-    auto recorder = std::make_unique<engine::RecordingSoundEngine>();
-    sound = recorder.get();
-    engine::SoundEngine::setShared(std::move(recorder));
+void SoliderFixture::SetUp() {
+    BattleTest::SetUp();
+    LoadContentOnce();
     if (CGOptions::Instance()->GetSoundFx() == 0) {
         CGOptions::Instance()->ToggleSoundFx();
     }
-
-    package.addEnciphered("solider.txt", kSoliders);
-    package.addEnciphered("item.txt", kItems);
-    package.addEnciphered("skill.txt", kSkills);
-    package.addEnciphered("energy.txt", kEnergy);
-    AddSheet(package);
-    AddFont(package);
-    ASSERT_TRUE(package.install());
-    CFrameMgr::Instance();
 
     CGStorageData& saved = CGStorageData::Instance();
     saved.gameData.Reset();
@@ -235,17 +222,10 @@ void SoliderFixture::SetUp() {
     }
     CGData& hub = CGData::Instance();
     hub.SetItem(Item());
-    hub.ToggleItemUpdate();  // the tower definitions follow the empty bonus
-    hub.SetAccRate(1);
-    hub.SetMoney(0);
+    hub.ToggleItemUpdate();  // the towers' levels follow the empty bonus
     hub.SetBattleEndFlag(false);
-    hub.SetMapPos(0, 0);
-    hub.GetEntries().clear();
     for (int x = 0; x < kMapWidth; ++x) {
-        Globaldef::Entry entry;
-        entry.from = {x, kRoadRow};
-        entry.to = {kMapWidth - 1, kRoadRow};
-        hub.GetEntries().push_back(entry);
+        hub.GetEntries().push_back({{x, kRoadRow}, {kMapWidth - 1, kRoadRow}, false});
     }
     Globaldef::SoliderCount::Instance().Reset();
     CPropertyTable<Item>::Instance().Clear();
@@ -253,34 +233,11 @@ void SoliderFixture::SetUp() {
     const std::string map = Map().Bytes();
     MemoryStream stream(map.data(), static_cast<int>(map.size()));
     ASSERT_TRUE(CMapData::Instance().Load(stream));
-
-    scene = runScene();
-    board = engine::Node::create();
-    scene->addChild(board);
-    sound->clear();
 }
 
 void SoliderFixture::TearDown() {
-    if (touch_ != nullptr) {
-        touch_->release();
-        touch_ = nullptr;
-    }
-    EngineFixture::TearDown();
+    BattleTest::TearDown();
     CPropertyTable<Item>::Instance().Clear();
-    // A recorder, not the default engine, so that nothing opens an audio device.
-    engine::SoundEngine::setShared(std::make_unique<engine::RecordingSoundEngine>());
-    sound = nullptr;
-}
-
-std::vector<std::string> SoliderFixture::TakeSounds() {
-    std::vector<std::string> played;
-    for (const std::string& call : sound->calls()) {
-        if (call.rfind("effect ", 0) == 0) {
-            played.push_back(call.substr(7));
-        }
-    }
-    sound->clear();
-    return played;
 }
 
 CSolider* SoliderFixture::Build(CSoliderMgr& manager, Globaldef::SOLIDER_TYPE kind,
@@ -296,8 +253,7 @@ CSolider* SoliderFixture::Build(CSoliderMgr& manager, Globaldef::SOLIDER_TYPE ki
 GroupInfo SoliderFixture::Standing(int x, int hp, int count, int fly) {
     GroupInfo group;
     group.count = count;
-    group.interval = 0.0f;
-    group.name = "walker";
+    group.name = "grunt";
     group.entry = x + 1;
     group.enemy.speed = 0.0f;
     group.enemy.hp = hp;
@@ -306,32 +262,19 @@ GroupInfo SoliderFixture::Standing(int x, int hp, int count, int fly) {
 }
 
 void SoliderFixture::Spawn(CWave& wave, int n) {
-    for (int frame = 0; frame < 4 * n + 4 && wave.GetSpawned() < n; ++frame) {
-        wave.tick(enginetest::kFrame);
+    for (int frame = 0; frame < 2 * n + 2 && wave.GetSpawned() < n; ++frame) {
+        wave.tick(kFrame);
     }
     ASSERT_EQ(wave.GetSpawned(), n);
 }
 
-void SoliderFixture::Began(engine::Point at) {
-    if (touch_ != nullptr) {
-        touch_->release();
-    }
-    touch_ = engine::Touch::create();
-    touch_->retain();
-    touch_->setTouchInfo(0, at.x, 640 - at.y);
+void SoliderFixture::Tap(engine::Point at) {
+    engine::Touch* touch = engine::Touch::create();
+    touch->setTouchInfo(0, at.x, 640 - at.y);
     engine::TouchSet set;
-    set.add(touch_);
+    set.add(touch);
     director()->getTouchDispatcher()->touchesBegan(set, nullptr);
-}
-
-void SoliderFixture::Ended(engine::Point at) {
-    if (touch_ == nullptr) {
-        return;
-    }
-    touch_->setTouchInfo(0, at.x, 640 - at.y);
-    engine::TouchSet set;
-    set.add(touch_);
     director()->getTouchDispatcher()->touchesEnded(set, nullptr);
 }
 
-}  // namespace battletest
+}  // namespace towertest

@@ -1,79 +1,55 @@
-// A battle board for the tower tests, at screen scale 2 (a tile is 80 pixels): a running scene
-// holding the board at the screen's origin, a 10 x 6 map whose only road is row 2, one road
-// entry per column of that row (entry n + 1 starts at column n and leads to the right end), the
-// package of the towers, items, skills, energy, sprite frames and font below, a recording sound
-// engine, a seeded random source and fresh battle counters.
+// The tower tests' bench, over the battle bench (scale 2: a tile is 80 board units; a running
+// scene with the board at the origin; a recording sound engine; lrand48 seeded): a 10 x 6 map
+// whose only road is row 2 and whose one land tile is (8, 4), one road entry per column of that
+// row (entry x + 1 starts at column x and leads to the right end), the towers, skills, energy,
+// sprite frames and font below, and a fresh battle: no tower built, no aura, no bonus.
 //
-// The content singletons read their files on first use and keep them for the process, so every
-// test of this program installs the same package.
+// The content singletons and the frame manager keep what they first read for the process, so
+// the towers' files and frames are loaded once, beside the battle bench's (whose item table
+// holds the towers' level items).
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "BattleFixture.h"
 #include "content/Globaldef.h"
 #include "content/GroupInfo.h"
 #include "engine/base/Geometry.h"
-#include "engine/sound/RecordingSoundEngine.h"
-#include "support/EngineFixture.h"
-#include "support/TestPackage.h"
 
 class CSoliderMgr;
 class CSolider;
 class CWave;
 
-namespace engine {
-class Node;
-class Scene;
-}  // namespace engine
+namespace towertest {
 
-namespace battletest {
+using battletest::kFrame;
 
-// A tile's centre in board pixels (= screen pixels: the board stands at the origin).
-engine::Point Centre(const Globaldef::Point& tile);
-
-class SoliderFixture : public enginetest::EngineFixture {
+class SoliderFixture : public battletest::BattleTest {
 protected:
-    static constexpr int kTile = 80;
     static constexpr int kMapWidth = 10;
     static constexpr int kMapHeight = 6;
     static constexpr int kRoadRow = 2;
-    // The one land tile of the map.
     static constexpr Globaldef::Point kLand{8, 4};
 
     void SetUp() override;
     void TearDown() override;
 
-    // The sound effects played since the last call, in order ("gun1.mp3", ...).
-    std::vector<std::string> TakeSounds();
+    using BattleTest::Centre;
+    static engine::Point Centre(const Globaldef::Point& tile) {
+        return BattleTest::Centre(tile.x, tile.y);
+    }
 
-    // A tower built through the manager and put on the board, as the scene does; fails the test
-    // when the manager refuses.
+    // A tower built through the manager and put on the board at z-order 1, as the scene does;
+    // fails the test when the manager refuses.
     CSolider* Build(CSoliderMgr& manager, Globaldef::SOLIDER_TYPE kind,
                     const Globaldef::Point& tile);
 
-    // An enemy group that stands still on the road at column x (speed 0), count enemies of hp
-    // hit points, walking unless fly is set.
+    // A group of count enemies of hp hit points standing on the road at column x (speed 0),
+    // walking unless fly is set.
     static GroupInfo Standing(int x, int hp, int count = 1, int fly = 0);
-    // Ticks the wave until it has spawned n enemies (its delay is 0, each spawn one frame).
-    void Spawn(CWave& wave, int n);
+    // Ticks the wave until it has spawned n enemies (with no delay, one a frame).
+    static void Spawn(CWave& wave, int n);
 
-    // Touches at a screen point (y upwards).
-    void Began(engine::Point at);
-    void Ended(engine::Point at);
-    void Tap(engine::Point at) {
-        Began(at);
-        Ended(at);
-    }
-
-    engine::Scene* scene = nullptr;
-    engine::Node* board = nullptr;
-    engine::RecordingSoundEngine* sound = nullptr;
-    testsupport::TestPackage package;
-
-private:
-    engine::Touch* touch_ = nullptr;
+    // A touch that begins and ends at a screen point (y upwards), through the dispatcher.
+    void Tap(engine::Point at);
 };
 
-}  // namespace battletest
+}  // namespace towertest
