@@ -22,6 +22,15 @@ protected:
         enemy->SetAcc(1);
         return enemy;
     }
+    // The straight road of ten tiles turned into a detour of 13 steps from tile 2 on.
+    static void LoadDetour() {
+        LoadRoads({
+            "..######..",
+            "..#....#..",
+            "..#....#..",
+            "###....###",
+        });
+    }
     const CFrameMgr::CharFrames& Grunt() { return CFrameMgr::Instance()->GetCharFrames("grunt"); }
 };
 
@@ -67,12 +76,7 @@ TEST_F(EnemyRoadTest, ALongDetourAngersAnEnemyOfALaterWave) {
     CGData::Instance().SetWave(1);
     CEnemy* enemy = Spawn({{0, 0}, {9, 0}, false});
     step(64);  // at the centre of tile 2
-    LoadRoads({
-        "..######..",
-        "..#....#..",
-        "..#....#..",
-        "###....###",
-    });
+    LoadDetour();
     enemy->RenewRoad();
     EXPECT_TRUE(enemy->IsAngry());
     ASSERT_EQ(enemy->getChildrenCount(), 2u);  // the bar and the anger over the head
@@ -87,12 +91,7 @@ TEST_F(EnemyRoadTest, TheFirstWaveNeverGetsAngry) {
     LoadRoads({"##########"});
     CEnemy* enemy = Spawn({{0, 0}, {9, 0}, false});
     step(64);
-    LoadRoads({
-        "..######..",
-        "..#....#..",
-        "..#....#..",
-        "###....###",
-    });
+    LoadDetour();
     enemy->RenewRoad();
     EXPECT_FALSE(enemy->IsAngry());
 }
