@@ -8,6 +8,7 @@
 #include "IbSettings.h"
 #include "engine/platform/FileUtils.h"
 #include "foundation/Crypt.h"
+#include "tools/common/Hex.h"
 #include "tools/zip/ZipWriter.h"
 
 namespace packtool {
@@ -16,19 +17,6 @@ namespace {
 std::vector<Verb>& Registry() {
     static std::vector<Verb> verbs;
     return verbs;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 }  // namespace
@@ -59,15 +47,9 @@ bool KeyOption(const Args& args, Key& key, std::string& error) {
         key = ibsettings::kDataKey;
         return true;
     }
-    const std::string& hex = it->second;
-    bool valid = hex.size() == 16 &&
-                 std::all_of(hex.begin(), hex.end(), [](char c) { return HexDigit(c) >= 0; });
-    if (!valid) {
+    if (!tools::ParseHex(it->second, key.data(), key.size())) {
         error = "--key takes 16 hex digits";
         return false;
-    }
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        key[i] = static_cast<std::uint8_t>(HexDigit(hex[2 * i]) * 16 + HexDigit(hex[2 * i + 1]));
     }
     return true;
 }
