@@ -8,6 +8,7 @@
 #include "IbSettings.h"
 #include "engine/platform/FileUtils.h"
 #include "foundation/Crypt.h"
+#include "platform/ResourceLookup.h"
 #include "tools/common/Hex.h"
 #include "tools/zip/ZipWriter.h"
 
@@ -123,6 +124,16 @@ bool WritePackage(const std::string& path, const std::vector<ziptool::ZipEntry>&
         error = "cannot write " + path;
         return false;
     }
+    return true;
+}
+
+bool InstallPackage(const std::string& path, std::string& error) {
+    if (!SetPackagePath(path.c_str())) {
+        error = path + ": a package archive's name must contain .apk";
+        return false;
+    }
+    setAppendResourcePath("large/");
+    engine::FileUtils::setPopupNotify(false);
     return true;
 }
 
