@@ -93,6 +93,7 @@ public:
     int GetHp() const;
     const Globaldef::EnemyInfo& GetInfo() const { return m_info; }
     int GetIndex() const { return m_index; }
+    int GetWaveCount() const { return m_waveCount; }
     Globaldef::Entry GetEntry() const { return m_entry; }
     int GetScore() const { return m_info.hp / 100; }
     // The frozen speed, else the slowed one, else the normal one.
@@ -161,6 +162,8 @@ private:
     void Strike(const Globaldef::SoliderInfo& info, float factor);
     // Adds the projectile to the hit queued under id.
     void Track(unsigned id, CEffect* effect);
+    // A stealthy enemy is hidden and drawn dark unless an anti-stealth aura covers it.
+    void CheckStealth();
     static float Rate();
 
     float m_secondsPerTile = 0.5f;

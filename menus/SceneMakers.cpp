@@ -1,5 +1,6 @@
 #include "menus/SceneMakers.h"
 
+#include "battle/BattleScene.h"
 #include "menus/CompanyScene.h"
 #include "menus/MainScene.h"
 
@@ -7,5 +8,6 @@ SceneMakers GameSceneMakers() {
     SceneMakers makers;
     makers.company = &MakeScene<CCompanyScene>;
     makers.mainMenu = &MakeScene<CMainScene>;
+    makers.battle = &MakeScene<CBattleScene>;
     return makers;
 }
