@@ -11,6 +11,12 @@
 #include "content/Globaldef.h"
 #include "content/GroupInfo.h"
 
+namespace engine {
+class Node;
+}
+
+class CWave;
+
 class CBattleData {
 public:
     using Wave = std::vector<GroupInfo>;
@@ -48,6 +54,16 @@ public:
     const std::vector<std::uint16_t>& GetShopItems() const { return m_shopItems; }
     Endless& GetEndless() { return m_endless; }
     const Endless& GetEndless() const { return m_endless; }
+
+    // The wave factory (battle/WaveFactory.cpp). The wave at the hub's wave index, its enemies
+    // to be spawned on board; in the endless mode a new endless wave every time. Null past the
+    // last wave. The caller owns the wave and releases it with DeleteWave.
+    CWave* CreateWave(engine::Node* board);
+    // Deletes the wave and nulls the pointer; nothing for null.
+    static void DeleteWave(CWave*& wave);
+    // Fills an empty wave with a random wave of the table, its hit points grown with the
+    // money made so far and the number of endless waves made.
+    void CreateEndlessWave(CWave* wave);
 
     // text followed by number in decimal ("reward", 2 give "reward2").
     static std::string CombString(const char* text, int number);

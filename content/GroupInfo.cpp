@@ -23,3 +23,24 @@ void GroupInfo::SetLevel(const LevelData& row) {
     enemy.jewel.chance = Numeric::ToInt(static_cast<float>(enemy.jewel.chance) * row.jewel);
     count = Numeric::ToInt(static_cast<float>(count) * row.count);
 }
+
+Globaldef::Entry GroupInfo::GetEntry(bool flies) {
+    const std::vector<Globaldef::Entry>& entries = CGData::Instance().GetEntries();
+    const std::size_t n = entries.size();
+    if (entry != 0) {
+        const std::size_t fixed = static_cast<std::size_t>(entry) - 1;
+        return entry > 0 && fixed < n ? entries[fixed] : Globaldef::Entry();
+    }
+    if (n == 0) {
+        return Globaldef::Entry();
+    }
+    // A walker passes over the entries for flyers; with none open to it, it takes the next one
+    // in turn as a flyer would instead of searching forever.
+    for (std::size_t tries = 0; !flies && tries < n; ++tries) {
+        const Globaldef::Entry& candidate = entries[rotation++ % n];
+        if (!candidate.fly) {
+            return candidate;
+        }
+    }
+    return entries[rotation++ % n];
+}

@@ -21,6 +21,12 @@ struct GroupInfo {
     int first = 0;          // index of the group's first enemy in its wave, set by the wave
     unsigned rotation = 0;  // the battle's round-robin counter over the road entries
 
+    // The road entry (of the hub's entries) for the group's next enemy: the group's own entry
+    // when it has one, else the next one in turn, skipping entries for flyers only when the
+    // enemy walks and another entry is open to it. A default entry (no road) when the hub has
+    // no entry or the group's entry lies past them.
+    Globaldef::Entry GetEntry(bool flies);
+
     // Scales the group for a difficulty (0 to 2) at the hub's selected campaign and battle.
     void SetLevel(int level);
     // Scales the group by one row of the difficulty table: hit points (rounded), cost, speed,

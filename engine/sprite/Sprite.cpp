@@ -17,6 +17,12 @@ Rect wholeTexture(const Texture2D* texture) {
 
 }  // namespace
 
+Sprite* Sprite::create() {
+    auto* sprite = new Sprite();
+    sprite->initEmpty();
+    return autoreleased(sprite);
+}
+
 Sprite* Sprite::create(const std::string& file) {
     return createWithTexture(TextureCache::sharedTextureCache()->addImage(file));
 }
@@ -52,11 +58,15 @@ Sprite::~Sprite() {
     }
 }
 
+void Sprite::initEmpty() {
+    setAnchorPoint(Point(0.5f, 0.5f));
+}
+
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) {
     if (texture == nullptr) {
         return false;
     }
-    setAnchorPoint(Point(0.5f, 0.5f));
+    initEmpty();
     setTexture(texture);
     setTextureRect(rect, false, rect.size);
     return true;
@@ -66,7 +76,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
     if (frame == nullptr || frame->getTexture() == nullptr) {
         return false;
     }
-    setAnchorPoint(Point(0.5f, 0.5f));
+    initEmpty();
     setDisplayFrame(frame);
     return true;
 }

@@ -19,6 +19,8 @@ class Texture2D;
 // premultiplied vertex colours and the engine's default blending, others straight alpha.
 class Sprite : public Node, public FrameDisplay {
 public:
+    // A sprite that shows nothing, about its centre, until it is given a frame or texture.
+    static Sprite* create();
     // The whole picture of a file, through the texture cache; null when it cannot be loaded.
     static Sprite* create(const std::string& file);
     // The whole texture, or a rectangle of it; null without a texture.
@@ -54,6 +56,8 @@ public:
 
 protected:
     Sprite() = default;
+    // Anchored at the centre, with no texture.
+    void initEmpty();
     bool initWithTexture(Texture2D* texture, const Rect& rect);
     bool initWithSpriteFrame(SpriteFrame* frame);
 

@@ -1,6 +1,6 @@
 // Keys, messages and touches from the shell. Touch reports that come before the first surface
-// (while the director has no view) are dropped; the move and cancel reports read as many
-// pointers as the shortest of their three arrays holds, a null array counting as empty.
+// are dropped; the move and cancel reports read as many pointers as the shortest of their three
+// arrays holds, a null array counting as empty.
 #include <jni.h>
 
 #include <algorithm>
@@ -8,17 +8,10 @@
 #include <vector>
 
 #include "IbSettings.h"
-#include "engine/director/Director.h"
 #include "engine/platform/JniHelper.h"
-#include "platform/KeyDispatch.h"
-#include "platform/MsgDispatch.h"
-#include "platform/SingleTouch.h"
+#include "platform/Native.h"
 
 namespace {
-
-bool HasSurface() {
-    return engine::Director::sharedDirector()->getOpenGLView() != nullptr;
-}
 
 jsize Length(JNIEnv* env, jarray array) {
     return array ? env->GetArrayLength(array) : 0;
@@ -49,59 +42,38 @@ struct Pointers {
 
 extern "C" {
 
-// Offers the key to the game's listeners; the shell learns that the back and the menu key were
-// taken, whatever the listeners did.
 JNIEXPORT jboolean JNICALL IB_SHELL_NATIVE(nativeKeyDown)(JNIEnv*, jclass, jint key) {
-    KeyDispatch::Instance()->onKeyDown(key);
-    engine::KeypadDispatcher* keypad = engine::Director::sharedDirector()->getKeypadDispatcher();
-    switch (key) {
-        case KeyDispatch::kBackKey:
-            return keypad->dispatchKeypadMessage(engine::KeypadMessage::kBack) ? JNI_TRUE
-                                                                               : JNI_FALSE;
-        case KeyDispatch::kMenuKey:
-            return keypad->dispatchKeypadMessage(engine::KeypadMessage::kMenu) ? JNI_TRUE
-                                                                               : JNI_FALSE;
-        default:
-            return JNI_FALSE;
-    }
+    return Native::KeyDown(key) ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT void JNICALL IB_SHELL_NATIVE(nativeOnMessage)(JNIEnv* env, jclass, jint a, jint b,
                                                         jstring text) {
     std::string message;
     if (engine::JniHelper::getString(env, text, message)) {
-        MsgDispatch::Instance()->onMessage(a, b, message);
+        Native::OnMessage(a, b, message);
     }
 }
 
 JNIEXPORT void JNICALL IB_SHELL_NATIVE(nativeTouchesBegin)(JNIEnv*, jclass, jint id, jfloat x,
                                                            jfloat y) {
-    if (HasSurface()) {
-        SingleTouch::Instance()->Begin(id, x, y);
-    }
+    Native::TouchesBegin(id, x, y);
 }
 
 JNIEXPORT void JNICALL IB_SHELL_NATIVE(nativeTouchesEnd)(JNIEnv*, jclass, jint id, jfloat x,
                                                          jfloat y) {
-    if (HasSurface()) {
-        SingleTouch::Instance()->End(id, x, y);
-    }
+    Native::TouchesEnd(id, x, y);
 }
 
 JNIEXPORT void JNICALL IB_SHELL_NATIVE(nativeTouchesMove)(JNIEnv* env, jclass, jintArray ids,
                                                           jfloatArray xs, jfloatArray ys) {
-    if (HasSurface()) {
-        const Pointers p(env, ids, xs, ys);
-        SingleTouch::Instance()->Move(p.count(), p.ids.data(), p.xs.data(), p.ys.data());
-    }
+    const Pointers p(env, ids, xs, ys);
+    Native::TouchesMove(p.count(), p.ids.data(), p.xs.data(), p.ys.data());
 }
 
 JNIEXPORT void JNICALL IB_SHELL_NATIVE(nativeTouchesCancel)(JNIEnv* env, jclass, jintArray ids,
                                                             jfloatArray xs, jfloatArray ys) {
-    if (HasSurface()) {
-        const Pointers p(env, ids, xs, ys);
-        SingleTouch::Instance()->Cancel(p.count(), p.ids.data(), p.xs.data(), p.ys.data());
-    }
+    const Pointers p(env, ids, xs, ys);
+    Native::TouchesCancel(p.count(), p.ids.data(), p.xs.data(), p.ys.data());
 }
 
 }  // extern "C"

@@ -1,13 +1,12 @@
 // The shell's answers to the commands it was sent: download progress and completion, and
-// purchase results.
+// purchase results. Reports with a null string are ignored.
 #include <jni.h>
 
 #include <string>
 
 #include "IbSettings.h"
 #include "engine/platform/JniHelper.h"
-#include "platform/DownloadMgr.h"
-#include "platform/PurchaseMgr.h"
+#include "platform/Native.h"
 
 using engine::JniHelper;
 
@@ -17,7 +16,7 @@ JNIEXPORT void JNICALL IB_SHELL_NATIVE(nativeOnDownloadProgress)(JNIEnv* env, jc
                                                                  jint progress) {
     std::string text;
     if (JniHelper::getString(env, url, text)) {
-        CDownloadMgr::Instance()->OnProgress(text, progress);
+        Native::OnDownloadProgress(text, progress);
     }
 }
 
@@ -25,7 +24,7 @@ JNIEXPORT void JNICALL IB_SHELL_NATIVE(nativeOnDownloadComplete)(JNIEnv* env, jc
                                                                  jboolean ok) {
     std::string text;
     if (JniHelper::getString(env, url, text)) {
-        CDownloadMgr::Instance()->OnComplete(text, ok != JNI_FALSE);
+        Native::OnDownloadComplete(text, ok != JNI_FALSE);
     }
 }
 
@@ -33,7 +32,7 @@ JNIEXPORT void JNICALL IB_SHELL_NATIVE(nativeOnPurchase)(JNIEnv* env, jclass, js
                                                          jint code) {
     std::string text;
     if (JniHelper::getString(env, product, text)) {
-        PurchaseMgr::Instance()->onPurchase(text.c_str(), code);
+        Native::OnPurchase(text.c_str(), code);
     }
 }
 

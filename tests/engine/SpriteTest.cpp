@@ -131,6 +131,22 @@ TEST_F(SpriteTest, TheDisplayedFrameIsTheOneSetOrOneDescribingWhatIsShown) {
     EXPECT_TRUE(plain->isFrameDisplayed(described));
 }
 
+TEST_F(SpriteTest, AnEmptySpriteDrawsNothingUntilItIsGivenAFrame) {
+    Sprite* sprite = Sprite::create();
+    EXPECT_EQ(sprite->getAnchorPoint(), Point(0.5f, 0.5f));
+    EXPECT_EQ(sprite->getContentSize(), Size());
+    EXPECT_EQ(sprite->getDisplayFrame(), nullptr);
+    gl.clearRecord();
+    sprite->draw();
+    EXPECT_TRUE(gl.draws().empty());
+
+    SpriteFrame* frame = SpriteFrame::create(texture, Rect(0, 0, 6, 4));
+    sprite->setDisplayFrame(frame);
+    EXPECT_EQ(sprite->getContentSize(), Size(6, 4));
+    EXPECT_EQ(sprite->getAnchorPointInPoints(), Point(3, 2));
+    EXPECT_EQ(drawn(sprite).vertices, (Points{{0, 0}, {6, 0}, {0, 4}, {6, 4}}));
+}
+
 TEST_F(SpriteTest, ColourAndOpacityTintPremultipliedAndStraightTexturesEachTheirWay) {
     Sprite* sprite = Sprite::createWithTexture(texture);
     sprite->setColor({255, 128, 0});

@@ -1,6 +1,7 @@
 // Test-only native methods of the class JvmProbe: they look inside libironbulwark.so, which
 // this library links dynamically, so that both share one copy of the game's state. Never part
 // of libironbulwark.so itself.
+#include <SDL.h>
 #include <dlfcn.h>
 #include <jni.h>
 #include <unistd.h>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "engine/director/Director.h"
+#include "engine/gl/Gl.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/JniHelper.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/touch/Touch.h"
@@ -22,6 +25,7 @@
 #include "platform/MsgDispatch.h"
 #include "platform/PurchaseMgr.h"
 #include "platform/ResourceLookup.h"
+#include "state/GData.h"
 
 using engine::JniHelper;
 
@@ -225,6 +229,52 @@ JNIEXPORT void JNICALL Java_JvmProbe_makeSurface(JNIEnv*, jclass, jint width, ji
     view->CreateView(960, 640, true);
     engine::Director::sharedDirector()->setOpenGLView(view);
     view->setTouchesReceiver(&recorder);
+}
+
+// A hidden window whose GL context is made current on the calling thread, as the shell's
+// surface would be before it calls nativeInit; false when there is no display.
+JNIEXPORT jboolean JNICALL Java_JvmProbe_makeGlContext(JNIEnv*, jclass, jint width, jint height) {
+    // The JVM keeps the process's signals for itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return JNI_FALSE;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_Window* window =
+        SDL_CreateWindow("jvm test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
+                         height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (window == nullptr) {
+        return JNI_FALSE;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    return context != nullptr && SDL_GL_MakeCurrent(window, context) == 0;
+}
+
+// The colour (0xRRGGBB) of the pixel at (x, y) of the frame drawn last, counted from the
+// lower-left corner.
+JNIEXPORT jint JNICALL Java_JvmProbe_pixel(JNIEnv*, jclass, jint x, jint y) {
+    unsigned char rgba[4] = {};
+    engine::gl::Backend& gl = engine::gl::current();
+    gl.pixelStorei(engine::gl::kPackAlignment, 1);
+    gl.readPixels(x, y, 1, 1, engine::gl::kRgba, engine::gl::kUnsignedByte, rgba);
+    return (rgba[0] << 16) | (rgba[1] << 8) | rgba[2];
+}
+
+// The engine's writable directory, which the platform would give the engine.
+JNIEXPORT void JNICALL Java_JvmProbe_setWritablePath(JNIEnv* env, jclass, jstring path) {
+    engine::FileUtils::setWriteablePath(Text(env, path));
+}
+
+// The state the lifecycle entries leave behind: the running scene's type and the hub's flags.
+JNIEXPORT jobjectArray JNICALL Java_JvmProbe_gameState(JNIEnv* env, jclass) {
+    engine::Director* director = engine::Director::sharedDirector();
+    const CGData& hub = CGData::Instance();
+    return Strings(env, {std::string("scenes ") + std::to_string(director->getSceneCount()),
+                         std::string("paused ") + (director->isPaused() ? "true" : "false"),
+                         std::string("background ") + (hub.GetEnterBackGround() ? "true" : "false"),
+                         std::string("glRestore ") + (hub.GetGlRestore() ? "true" : "false")});
 }
 
 JNIEXPORT jobjectArray JNICALL Java_JvmProbe_reports(JNIEnv* env, jclass) {

@@ -35,6 +35,14 @@ final class JvmProbe {
 
     static native void makeSurface(int width, int height);
 
+    static native boolean makeGlContext(int width, int height);
+
+    static native int pixel(int x, int y);
+
+    static native void setWritablePath(String path);
+
+    static native String[] gameState();
+
     /** What the probe's listeners saw since the last call, oldest first. */
     static native String[] reports();
 

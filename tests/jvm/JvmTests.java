@@ -1,6 +1,12 @@
+import java.io.File;
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Arrays;
+import java.util.Comparator;
 import java.util.List;
+import java.util.stream.Stream;
 
 /**
  * Loads libironbulwark.so into this JVM through the shell class and drives its native methods.
@@ -14,7 +20,7 @@ final class JvmTests {
 
     private JvmTests() {}
 
-    public static void main(String[] args) {
+    public static void main(String[] args) throws IOException {
         Shell.onMessageBox((title, text) -> shown.add(title + "|" + text));
         JvmProbe.load();
         switch (args[0]) {
@@ -28,6 +34,7 @@ final class JvmTests {
             case "downloadAnsweredAtOnce": downloadAnsweredAtOnce(); break;
             case "purchases": purchases(); break;
             case "touches": touches(); break;
+            case "lifecycle": lifecycle(); break;
             default: throw new IllegalArgumentException("no test case " + args[0]);
         }
         System.out.println(args[0] + ": passed");
@@ -179,5 +186,62 @@ final class JvmTests {
                 "moved", "moved",  // a null array is an empty report
                 "cancelled", "cancelled 5:100,100", "began 6:10,20", "ended 6:20,40"),
                 JvmProbe.reports(), "touch events");
+    }
+
+    /**
+     * The real start-up on the sample pack, as the activity and its GL surface drive it: the
+     * hand-overs, the first surface, frames, a trip to the background and a new GL context.
+     */
+    private static void lifecycle() throws IOException {
+        Path root = Files.createTempDirectory("ib-jvm-lifecycle");
+        try {
+            String storage = root.resolve("sdcard").toString();
+            String writable = root.resolve("files") + "/";
+            Files.createDirectories(root.resolve("files"));
+            Files.createDirectories(root.resolve("sdcard"));
+            JvmProbe.setWritablePath(writable);
+
+            Shell.pause();
+            Shell.resume();
+            Shell.render();
+            Check.lines(Arrays.asList("scenes 0", "paused false", "background false",
+                    "glRestore false"), JvmProbe.gameState(), "nothing runs before the surface");
+
+            String pkg = "com.quarn.ironbulwark2";
+            Shell.setEnviroment(storage, pkg, "jvm-user");
+            Shell.setPaths(System.getProperty("ib.sample"));
+            Check.isTrue(JvmProbe.makeGlContext(960, 640), "a GL context (is there a display?)");
+            Shell.init(960, 640);
+            String query = "app=" + pkg + "&scale=2&os=android&type=strategy";
+            String base = System.getProperty("ib.download");
+            Check.equal(Arrays.asList(
+                    "@download@|" + base + "/a_more.php?" + query + "&version=0," + storage + "/"
+                            + pkg + "//More/more.zip",
+                    "@download@|" + base + "/ap_pelmet.php?" + query + "," + writable + "ap.zip",
+                    "@analytics_page@|company", "@cmd@|hide_ad"), shown, "start-up commands");
+            Check.isTrue(new File(storage + "/" + pkg + "/More").isDirectory(), "folders made");
+
+            Shell.render();
+            Check.equal(0xFFFFFF, JvmProbe.pixel(480, 320), "the splash starts white");
+            Check.isTrue(Shell.keyDown(4), "the back key is taken");
+            Check.equal(4, shown.size(), "the splash ignores the back key");
+
+            Shell.pause();
+            Check.lines(Arrays.asList("scenes 1", "paused true", "background true",
+                    "glRestore false"), JvmProbe.gameState(), "in the background");
+            Check.isTrue(new File(storage + "/" + pkg + "/save.dat").isFile(), "save file");
+            Check.isTrue(new File(writable + "save.dat").isFile(), "its backup");
+            Shell.resume();
+            Shell.init(800, 480);
+            Check.lines(Arrays.asList("scenes 1", "paused false", "background false",
+                    "glRestore true"), JvmProbe.gameState(), "back, with a new GL context");
+            Shell.render();
+            Check.equal(0xFFFFFF, JvmProbe.pixel(959, 639), "the first surface's size stays");
+            Check.equal(4, shown.size(), "a new context sends nothing");
+        } finally {
+            try (Stream<Path> paths = Files.walk(root)) {
+                paths.sorted(Comparator.reverseOrder()).map(Path::toFile).forEach(File::delete);
+            }
+        }
     }
 }

@@ -4,7 +4,6 @@
 // to <build>/render/ui_widgets.png for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "platform/Enviroment.h"
 #include "platform/ResourceLookup.h"
 #include "state/GStorageData.h"
+#include "support/FrameProbe.h"
 #include "support/GlWindow.h"
 #include "support/MemoryResources.h"
 #include "support/PictureWriter.h"
@@ -117,16 +117,8 @@ Rgba Dimmed(Rgba c) {
     return {blend(c.r), blend(c.g), blend(c.b)};
 }
 
-::testing::AssertionResult ColourNear(const Picture& frame, int x, int y, Rgba want) {
-    const Rgba got = frame.at(x, frame.height - 1 - y);  // scene y runs upwards
-    if (std::abs(got.r - want.r) <= 3 && std::abs(got.g - want.g) <= 3 &&
-        std::abs(got.b - want.b) <= 3) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "at (" << x << "," << y << "): got (" << int(got.r) << "," << int(got.g) << ","
-           << int(got.b) << "), want (" << int(want.r) << "," << int(want.g) << "," << int(want.b)
-           << ")";
+::testing::AssertionResult Near(const Picture& frame, int x, int y, Rgba want) {
+    return testsupport::ColourNear(frame, x, y, want, 3);  // the dim layer's rounding
 }
 
 class Screen : public CBaseScene {
@@ -194,34 +186,34 @@ TEST_F(WidgetRender, AMessageBoxOverTheItemGrid) {
     RecordProperty("frame", window.save(shot, "ui_widgets.png"));
 
     // Everything under the box is dimmed: the screen, its exit button and the grid.
-    EXPECT_TRUE(ColourNear(shot, 40, 620, Dimmed(kNavy)));
-    EXPECT_TRUE(ColourNear(shot, 60, 590, Dimmed(kExit)));
-    EXPECT_TRUE(ColourNear(shot, 80, 590, Dimmed(kNavy)));  // 0.7 of 40: up to 74
-    EXPECT_TRUE(ColourNear(shot, 101, 29, Dimmed(kBackground)));
+    EXPECT_TRUE(Near(shot, 40, 620, Dimmed(kNavy)));
+    EXPECT_TRUE(Near(shot, 60, 590, Dimmed(kExit)));
+    EXPECT_TRUE(Near(shot, 80, 590, Dimmed(kNavy)));  // 0.7 of 40: up to 74
+    EXPECT_TRUE(Near(shot, 101, 29, Dimmed(kBackground)));
     // The top row of cells, 106 apart from (158, 470): icons centred on their squares.
-    EXPECT_TRUE(ColourNear(shot, 158, 470, Dimmed(kScope)));
-    EXPECT_TRUE(ColourNear(shot, 115, 470, Dimmed(kSquare)));
-    EXPECT_TRUE(ColourNear(shot, 264, 470, Dimmed(kSquare)));  // empty
-    EXPECT_TRUE(ColourNear(shot, 370, 470, Dimmed(kDrum)));
-    EXPECT_TRUE(ColourNear(shot, 370 + 30, 470, Dimmed(kSquare)));  // the drum is 48 wide
-    EXPECT_TRUE(ColourNear(shot, 476, 500, Dimmed(kSquare)));       // unknown: no icon
-    EXPECT_TRUE(ColourNear(shot, 794, 470, Dimmed(kScope)));
-    EXPECT_TRUE(ColourNear(shot, 158, 362, Dimmed(kDrum)));  // the second row starts
+    EXPECT_TRUE(Near(shot, 158, 470, Dimmed(kScope)));
+    EXPECT_TRUE(Near(shot, 115, 470, Dimmed(kSquare)));
+    EXPECT_TRUE(Near(shot, 264, 470, Dimmed(kSquare)));  // empty
+    EXPECT_TRUE(Near(shot, 370, 470, Dimmed(kDrum)));
+    EXPECT_TRUE(Near(shot, 370 + 30, 470, Dimmed(kSquare)));  // the drum is 48 wide
+    EXPECT_TRUE(Near(shot, 476, 500, Dimmed(kSquare)));       // unknown: no icon
+    EXPECT_TRUE(Near(shot, 794, 470, Dimmed(kScope)));
+    EXPECT_TRUE(Near(shot, 158, 362, Dimmed(kDrum)));  // the second row starts
     // The page buttons and the medal count (white blocks of 28 x 28 around (556, 64)).
-    EXPECT_TRUE(ColourNear(shot, 96 + 56, 64, Dimmed(kNavy)));  // "Pre" disabled: third frame
-    EXPECT_TRUE(ColourNear(shot, 96 + 716, 64, Dimmed(kPage)));
-    EXPECT_TRUE(ColourNear(shot, 510, 64, Dimmed(kWhite)));
-    EXPECT_TRUE(ColourNear(shot, 600, 64, Dimmed(kWhite)));
-    EXPECT_TRUE(ColourNear(shot, 556, 85, Dimmed(kBackground)));
+    EXPECT_TRUE(Near(shot, 96 + 56, 64, Dimmed(kNavy)));  // "Pre" disabled: third frame
+    EXPECT_TRUE(Near(shot, 96 + 716, 64, Dimmed(kPage)));
+    EXPECT_TRUE(Near(shot, 510, 64, Dimmed(kWhite)));
+    EXPECT_TRUE(Near(shot, 600, 64, Dimmed(kWhite)));
+    EXPECT_TRUE(Near(shot, 556, 85, Dimmed(kBackground)));
     // The box: its picture over the grid, undimmed, and its two buttons 40 design units above
     // the picture's lower edge, 20 apart from its thirds.
-    EXPECT_TRUE(ColourNear(shot, 480, 400, kPicture));
-    EXPECT_TRUE(ColourNear(shot, 476, 362, kPicture));  // over a cell of the grid
-    EXPECT_TRUE(ColourNear(shot, 335, 225, kPicture));
-    EXPECT_TRUE(ColourNear(shot, 325, 225, Dimmed(kSquare)));  // an empty cell beside it
-    EXPECT_TRUE(ColourNear(shot, 410, 300, kReview));
-    EXPECT_TRUE(ColourNear(shot, 550, 300, kCancel));
-    EXPECT_TRUE(ColourNear(shot, 480, 300, kPicture));
+    EXPECT_TRUE(Near(shot, 480, 400, kPicture));
+    EXPECT_TRUE(Near(shot, 476, 362, kPicture));  // over a cell of the grid
+    EXPECT_TRUE(Near(shot, 335, 225, kPicture));
+    EXPECT_TRUE(Near(shot, 325, 225, Dimmed(kSquare)));  // an empty cell beside it
+    EXPECT_TRUE(Near(shot, 410, 300, kReview));
+    EXPECT_TRUE(Near(shot, 550, 300, kCancel));
+    EXPECT_TRUE(Near(shot, 480, 300, kPicture));
 }
 
 }  // namespace
