@@ -73,11 +73,8 @@ protected:
         CAudio::Instance();
         sound->clear();
 
-        ResetSavedProgress();
-        CGStorageData& saved = CGStorageData::Instance();
-        saved.SetFileName(temp.file("save.dat").c_str());
-        saved.SetBackupFileName(temp.file("backup.dat").c_str());
-        // The content of the process, read from the sample pack once, as at start-up.
+        // The content of the process, read from the sample pack once, as at start-up (the item
+        // table offers its first shop items to the saved shop list, which the reset empties).
         static const bool loaded = [] {
             CItemData::Instance();
             CSkillData::Instance();
@@ -86,6 +83,10 @@ protected:
             return true;
         }();
         ASSERT_TRUE(loaded);
+        ResetSavedProgress();
+        CGStorageData& saved = CGStorageData::Instance();
+        saved.SetFileName(temp.file("save.dat").c_str());
+        saved.SetBackupFileName(temp.file("backup.dat").c_str());
         CGData& hub = CGData::Instance();
         hub.SetItem(Item());
         hub.SetLevel(0);
