@@ -68,9 +68,8 @@ bool DesktopShell::Start(std::string& error) {
         error = "cannot read the package " + m_options.packagePath;
         return false;
     }
-    const std::string root =
-        m_options.dataDir.empty() ? DefaultDataDir() : std::string(m_options.dataDir);
-    const auto storage = PrepareStorage(root, error);
+    const auto storage =
+        PrepareStorage(m_options.dataDir.empty() ? DefaultDataDir() : m_options.dataDir, error);
     if (!storage) {
         return false;
     }

@@ -163,7 +163,8 @@ void Backdrop(const Recipe& r, int w, int h, Rgba a, Rgba b, Canvas& c) {
     if (r.Has("subtitle")) {
         std::string sub = r.Text("subtitle");
         TextStyle style = WordStyle(sub, w * 0.5f, h * 0.05f);
-        DrawTextCentred(c, sub, w / 2.0f, h * 0.23f, style);
+        // At the foot of the picture: the screens put their buttons right under the title.
+        DrawTextCentred(c, sub, w / 2.0f, h * 0.94f, style);
     }
 }
 
