@@ -9,6 +9,7 @@
 #include "foundation/Audio.h"
 #include "foundation/Help.h"
 #include "foundation/ScaleValue.h"
+#include "menus/DesignPoint.h"
 #include "menus/SceneCode.h"
 #include "menus/SlotMenuItem.h"
 #include "menus/SoliderMenuItem.h"
@@ -40,10 +41,6 @@ constexpr const char* kCaptions[] = {"PRICE",  "DAMAGE(G)", "DAMAGE(A)",   "RANG
                                      "FREEZE", "SPLASH",    "ANTI STEALTH"};
 constexpr engine::Color3B kNameColor{175, 79, 0};
 
-engine::Point Design(int x, int y) {
-    return engine::Point(float(ScaleValue(x)), float(ScaleValue(y)));
-}
-
 // A chance in percent after its value: "20 30%".
 std::string WithChance(const std::string& value, int chance) {
     return value + " " + Help::ToStr(chance) + "%";
@@ -52,18 +49,18 @@ std::string WithChance(const std::string& value, int chance) {
 }  // namespace
 
 CEquipScene::CEquipScene(CSceneCallBack* callback) : CShopBaseScene(callback, TYPE_EQUIP) {
-    engine::Sprite* panel = AddSprite("shopbackground", Design(273, 140), nullptr);
+    engine::Sprite* panel = AddSprite("shopbackground", DesignPoint(273, 140), nullptr);
     if (panel != nullptr) {
-        AddSprite("body", Design(80, 150), panel);
+        AddSprite("body", DesignPoint(80, 150), panel);
     }
     for (const auto& place : kSlotPlaces) {
         CSlotMenuItem* slot =
             CSlotMenuItem::CreateInstance(0, this, menu_selector(CEquipScene::OnEquip));
-        CBaseScene::AddMenuItem(slot, Design(place[0], place[1]));
+        CBaseScene::AddMenuItem(slot, DesignPoint(place[0], place[1]));
         m_slots.push_back(slot);
     }
     if (panel != nullptr) {
-        if (engine::Sprite* bar = AddSprite("towerbar", Design(360, 150), panel)) {
+        if (engine::Sprite* bar = AddSprite("towerbar", DesignPoint(360, 150), panel)) {
             bar->setRotation(90);
             engine::Rect rect = bar->getTextureRect();
             rect.origin.x += float(ScaleValue(kBarCut));
@@ -76,7 +73,7 @@ CEquipScene::CEquipScene(CSceneCallBack* callback) : CShopBaseScene(callback, TY
             CSoliderMenuItem::CreateInstance(static_cast<Globaldef::SOLIDER_TYPE>(kind), this,
                                              menu_selector(CEquipScene::OnSolider));
         m_kinds.push_back(button);
-        CBaseScene::AddMenuItem(button, Design(kKindX, kKindTop - kKindStep * kind));
+        CBaseScene::AddMenuItem(button, DesignPoint(kKindX, kKindTop - kKindStep * kind));
     }
 
     m_name = AddLabel("NAME", engine::Point(310, 255), kGlyph);

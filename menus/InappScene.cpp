@@ -3,6 +3,7 @@
 #include "engine/platform/FileUtils.h"
 #include "foundation/Audio.h"
 #include "foundation/ScaleValue.h"
+#include "menus/DesignPoint.h"
 #include "menus/InAppProxy.h"
 #include "menus/PurchaseItem.h"
 #include "menus/SceneCode.h"
@@ -10,10 +11,6 @@
 #include "ui/MoneyInfo.h"
 
 namespace {
-
-engine::Point Design(int x, int y) {
-    return engine::Point(float(ScaleValue(x)), float(ScaleValue(y)));
-}
 
 // Design units: the first card's centre and the steps of the two-column grid.
 constexpr int kCardX = 135;
@@ -30,18 +27,19 @@ constexpr const char* kHelp =
 
 CInappScene::CInappScene(CSceneCallBack* callback) : CBaseScene(callback, true, true) {
     engine::FileUtils::setPopupNotify(false);
-    AddSprite("background", Design(240, 160), nullptr);
+    AddSprite("background", DesignPoint(240, 160), nullptr);
     const std::vector<ProductInfo>& products = CInAppProxy::Instance().GetProductInfos();
     for (int i = 0; i < int(products.size()); ++i) {
-        AddMenuItem(CPurchaseItem::CreateInstance(products[i], this,
-                                                  menu_selector(CInappScene::OnPurchase)),
-                    Design(kCardX + kCardColumnStep * (i % 2), kCardY - kCardRowStep * (i / 2)));
+        AddMenuItem(
+            CPurchaseItem::CreateInstance(products[i], this,
+                                          menu_selector(CInappScene::OnPurchase)),
+            DesignPoint(kCardX + kCardColumnStep * (i % 2), kCardY - kCardRowStep * (i / 2)));
     }
     m_money = CMoneyInfo::Node();
     addChild(m_money);
-    m_money->setPosition(Design(340, 290));
+    m_money->setPosition(DesignPoint(340, 290));
     m_money->SetMoney(CGStorageData::Instance().money);
-    AddLabel(kHelp, Design(50, 45), ScaleValue(kHelpGlyph), nullptr);
+    AddLabel(kHelp, DesignPoint(50, 45), ScaleValue(kHelpGlyph), nullptr);
     CGData::Instance().Join(this);
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/Audio.h"
 #include "foundation/ScaleValue.h"
 #include "menus/BattleItem.h"
+#include "menus/DesignPoint.h"
 #include "menus/SceneCode.h"
 #include "platform/ShellCommand.h"
 #include "state/GData.h"
@@ -32,25 +33,21 @@ const Difficulty& DifficultyOf(int level) {
 constexpr int kCampaignPlaces[7][2] = {{50, 180},  {70, 220},  {110, 230}, {160, 225},
                                        {180, 180}, {160, 140}, {200, 120}};
 
-engine::Point Design(int x, int y) {
-    return engine::Point(float(ScaleValue(x)), float(ScaleValue(y)));
-}
-
 }  // namespace
 
 CLevelScene::CLevelScene(CSceneCallBack* callback) : CBaseScene(callback, true, false) {
     CGStorageData& saved = CGStorageData::Instance();
     CGData::Instance().SetLevel(saved.battleResult.GetMaxLevel());
 
-    AddSprite("background", Design(240, 160), nullptr);
-    AddSprite("map", Design(150, 170), nullptr);
+    AddSprite("background", DesignPoint(240, 160), nullptr);
+    AddSprite("map", DesignPoint(150, 170), nullptr);
 
     const int available = saved.battleResult.GetMaxAvailableCampaign();
     for (int campaign = 1; campaign <= CBattleResult::kPlayedCampaigns; ++campaign) {
         CCampaignItem* mark = CCampaignItem::CreateInstance(
             campaign, this, menu_selector(CLevelScene::OnChooseCampaign));
         const int* place = kCampaignPlaces[campaign - 1];
-        CBaseScene::AddMenuItem(mark, Design(place[0], place[1]));
+        CBaseScene::AddMenuItem(mark, DesignPoint(place[0], place[1]));
         if (campaign == available) {
             m_group.Select(mark);
             SetBattleItem(campaign);
@@ -58,22 +55,22 @@ CLevelScene::CLevelScene(CSceneCallBack* callback) : CBaseScene(callback, true, 
     }
 
     const Difficulty& difficulty = DifficultyOf(CGData::Instance().GetLevel());
-    if (CLabel* label = AddLabel(difficulty.text, Design(110, 290), ScaleValue(20),
+    if (CLabel* label = AddLabel(difficulty.text, DesignPoint(110, 290), ScaleValue(20),
                                  difficulty.colour, nullptr)) {
         label->setAnchorPoint(engine::Point(0.5f, 0.5f));
     }
     if (CLabel* percent = CLabel::labelWithValue(0)) {
         addChild(percent);
         percent->SetString(std::to_string(saved.battleResult.GetCompletePercent()) + "%", false);
-        percent->setPosition(Design(370, 290));
+        percent->setPosition(DesignPoint(370, 290));
     }
 
-    CBaseScene::AddMenuItem("icon_gold", this, menu_selector(CLevelScene::OnGold), Design(80, 40),
-                            3);
-    CBaseScene::AddMenuItem("icon_shop", this, menu_selector(CLevelScene::OnShop), Design(135, 40),
-                            3);
+    CBaseScene::AddMenuItem("icon_gold", this, menu_selector(CLevelScene::OnGold),
+                            DesignPoint(80, 40), 3);
+    CBaseScene::AddMenuItem("icon_shop", this, menu_selector(CLevelScene::OnShop),
+                            DesignPoint(135, 40), 3);
     CBaseScene::AddMenuItem("icon_skill", this, menu_selector(CLevelScene::OnSkill),
-                            Design(190, 40), 3);
+                            DesignPoint(190, 40), 3);
 
     CEventData::Instance().Check();
     ReviewPrompt();
@@ -94,8 +91,8 @@ void CLevelScene::SetBattleItem(int campaign) {
             item->Set(campaign, i + 1, rank);
         } else {
             item = AddMenuItem(campaign, i + 1, rank, this, menu_selector(CLevelScene::OnStart1),
-                               Design(kBattleX + kBattleColumnStep * (i % 2),
-                                      kBattleY - kBattleRowStep * (i / 2)));
+                               DesignPoint(kBattleX + kBattleColumnStep * (i % 2),
+                                           kBattleY - kBattleRowStep * (i / 2)));
             m_battles.push_back(item);
         }
         item->Enable(i < available);

@@ -11,6 +11,7 @@
 #include "foundation/Ini.h"
 #include "foundation/ScaleValue.h"
 #include "foundation/TouchHelper.h"
+#include "menus/DesignPoint.h"
 #include "menus/SceneCode.h"
 #include "platform/Enviroment.h"
 #include "platform/ShellCommand.h"
@@ -24,10 +25,6 @@ constexpr int kScreenHeight = 320;
 constexpr int kAtlasSize = 1024;
 constexpr float kExitScale = 0.7f;
 
-engine::Point Design(int x, int y) {
-    return engine::Point(float(ScaleValue(x)), float(ScaleValue(y)));
-}
-
 // The list may come from a download: its links are opened by the shell's browser, so only web
 // links are taken.
 bool IsWebLink(const std::string& url) {
@@ -40,11 +37,11 @@ CMoreScene::CMoreScene(CSceneCallBack* callback)
     : CBaseScene(callback, false, true),
       m_x(ScaleValue(kRowsX)),
       m_atlases(kAtlasSize, kAtlasSize) {
-    AddSprite("background", Design(240, 160), nullptr);
+    AddSprite("background", DesignPoint(240, 160), nullptr);
     if (Init(GetSelfStorageFile("More/")) == 0) {
         Init("");
     }
-    AddMenuItem("exit", this, menu_selector(CMoreScene::OnReturn), Design(450, 300), 3)
+    AddMenuItem("exit", this, menu_selector(CMoreScene::OnReturn), DesignPoint(450, 300), 3)
         ->setScale(kExitScale);
 }
 

@@ -4,7 +4,7 @@
 
 #include "content/Numeric.h"
 #include "engine/sprite/Sprite.h"
-#include "foundation/ScaleValue.h"
+#include "menus/DesignPoint.h"
 #include "ui/BaseScene.h"
 #include "ui/MoneyInfo.h"
 
@@ -21,10 +21,10 @@ CPurchaseItem::CPurchaseItem(const ProductInfo& product, engine::Ref* target,
     m_price = CBaseScene::CreateSprite("USD" + std::to_string(dollars));
     if (m_price != nullptr) {
         addChild(m_price);
-        m_price->setPosition(float(ScaleValue(140)), float(ScaleValue(44)));
+        m_price->setPosition(DesignPoint(140, 44));
     }
     m_medals = CMoneyInfo::Node();
     m_medals->SetMoney(CMoney(product.gold, product.jewel));
     addChild(m_medals);
-    m_medals->setPosition(float(ScaleValue(50)), float(ScaleValue(25)));
+    m_medals->setPosition(DesignPoint(50, 25));
 }

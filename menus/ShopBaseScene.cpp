@@ -1,8 +1,8 @@
 #include "menus/ShopBaseScene.h"
 
 #include "foundation/Audio.h"
-#include "foundation/ScaleValue.h"
 #include "foundation/TouchRecord.h"
+#include "menus/DesignPoint.h"
 #include "menus/SceneCode.h"
 #include "ui/Bag.h"
 #include "ui/ItemInfoNode.h"
@@ -13,32 +13,28 @@ namespace {
 constexpr int kTabX = 51;
 constexpr int kTabY[] = {251, 214, 177};
 
-engine::Point Design(int x, int y) {
-    return engine::Point(float(ScaleValue(x)), float(ScaleValue(y)));
-}
-
 }  // namespace
 
 CShopBaseScene::CShopBaseScene(CSceneCallBack* callback, TYPE type)
     : CBaseScene(callback, true, true) {
     AddSprite("background", ScreenCentre(), nullptr);
     m_tabs.AddItem(AddSwitchMenuItem("Shop", this, menu_selector(CShopBaseScene::OnShop),
-                                     Design(kTabX, kTabY[TYPE_SHOP])));
+                                     DesignPoint(kTabX, kTabY[TYPE_SHOP])));
     m_tabs.AddItem(AddSwitchMenuItem("Inventory", this, menu_selector(CShopBaseScene::OnInventory),
-                                     Design(kTabX, kTabY[TYPE_INVENTORY])));
+                                     DesignPoint(kTabX, kTabY[TYPE_INVENTORY])));
     m_tabs.AddItem(AddSwitchMenuItem("Equip", this, menu_selector(CShopBaseScene::OnEquip),
-                                     Design(kTabX, kTabY[TYPE_EQUIP])));
+                                     DesignPoint(kTabX, kTabY[TYPE_EQUIP])));
     m_tabs.SetCurSel(type);
 }
 
 engine::Point CShopBaseScene::ScreenCentre() {
-    return Design(240, 160);
+    return DesignPoint(240, 160);
 }
 
 CBag* CShopBaseScene::AddBag(int zOrder) {
     CBag* bag = CBag::CreateInstance("shopbackground.png");
     addChild(bag, zOrder);
-    bag->setPosition(Design(273, 140));
+    bag->setPosition(DesignPoint(273, 140));
     return bag;
 }
 

@@ -7,6 +7,7 @@
 #include "content/SkillData.h"
 #include "foundation/Audio.h"
 #include "foundation/ScaleValue.h"
+#include "menus/DesignPoint.h"
 #include "menus/SceneCode.h"
 #include "menus/SkillMenuItem.h"
 #include "platform/ShellCommand.h"
@@ -26,10 +27,6 @@ constexpr int kIconRowStep = 60;
 constexpr int kIconColumns = 4;
 constexpr int kTextGlyph = 14;
 
-engine::Point Design(int x, int y) {
-    return engine::Point(float(ScaleValue(x)), float(ScaleValue(y)));
-}
-
 int SavedLevel(int skill) {
     return CGStorageData::Instance().gameData.skills[skill];
 }
@@ -44,16 +41,16 @@ const Item* NextLevel(const CSkillMenuItem& item) {
 }  // namespace
 
 CSkillScene::CSkillScene(CSceneCallBack* callback) : CBaseScene(callback, true, false) {
-    AddSprite("background", Design(240, 160), nullptr);
-    m_getMore =
-        AddMenuItem("Getmore", this, menu_selector(CSkillScene::OnGetMore), Design(420, 120), 3);
-    m_upgrade =
-        AddMenuItem("Upgrade", this, menu_selector(CSkillScene::OnUpgrade), Design(420, 120), 3);
+    AddSprite("background", DesignPoint(240, 160), nullptr);
+    m_getMore = AddMenuItem("Getmore", this, menu_selector(CSkillScene::OnGetMore),
+                            DesignPoint(420, 120), 3);
+    m_upgrade = AddMenuItem("Upgrade", this, menu_selector(CSkillScene::OnUpgrade),
+                            DesignPoint(420, 120), 3);
     m_getMore->setVisible(false);
     m_upgrade->setVisible(false);
     m_money = CMoneyInfo::Node();
     addChild(m_money, 0);
-    m_money->setPosition(Design(340, 290));
+    m_money->setPosition(DesignPoint(340, 290));
     m_money->SetMoney(CGStorageData::Instance().money);
     Init();
     Check();
@@ -69,8 +66,8 @@ void CSkillScene::Init() {
         const int level = SavedLevel(i);
         CSkillMenuItem* item = CSkillMenuItem::itemFromLevel(
             std::string(SkillName(i)), level, this, menu_selector(CSkillScene::SkillSelect));
-        AddMenuItem(item, Design(kIconX + kIconColumnStep * (i % kIconColumns),
-                                 kIconY - kIconRowStep * (i / kIconColumns)));
+        AddMenuItem(item, DesignPoint(kIconX + kIconColumnStep * (i % kIconColumns),
+                                      kIconY - kIconRowStep * (i / kIconColumns)));
         item->setRotation(float(lrand48() % 10 - 5));
         if (level == CGameData::kSkillLocked) {
             item->SetDisplayFrame(2);
@@ -113,13 +110,13 @@ void CSkillScene::SkillSelect(engine::Ref* sender) {
     }
 
     if (m_description == nullptr) {
-        m_description = AddLabel("", Design(15, 75), ScaleValue(kTextGlyph), nullptr);
+        m_description = AddLabel("", DesignPoint(15, 75), ScaleValue(kTextGlyph), nullptr);
         if (m_description != nullptr) {
             m_description->setAnchorPoint(engine::Point(0, 0));
         }
         m_price = CMoneyInfo::Node();
         addChild(m_price, 0);
-        m_price->setPosition(Design(240, 120));
+        m_price->setPosition(DesignPoint(240, 120));
     }
     if (m_description != nullptr) {
         // Coloured after the text, so that every line takes the colour.
