@@ -93,6 +93,7 @@ public:
     int GetHp() const;
     const Globaldef::EnemyInfo& GetInfo() const { return m_info; }
     int GetIndex() const { return m_index; }
+    int GetWaveCount() const { return m_waveCount; }
     Globaldef::Entry GetEntry() const { return m_entry; }
     int GetScore() const { return m_info.hp / 100; }
     // The frozen speed, else the slowed one, else the normal one.
