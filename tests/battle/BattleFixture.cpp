@@ -67,8 +67,30 @@ std::vector<SheetFrame> BattleFrames() {
     return frames;
 }
 
-// The sheet as res1, the first of the frame manager's sheets, and an item table with item 1
-// ("sword"), both read once through a package.
+// Item 1 ("sword") is a drop; items 2 to 6 are the bonus items of the tower tests' levels
+// (SoliderFixture), which read the same process-wide table.
+constexpr std::string_view kItems = R"(item1 {
+name=Sword, filename=sword
+}
+item2 {
+name=Shrapnel, equip_type=9, splash=3
+}
+item3 {
+name=Pulse Slow, equip_type=9, monster_speed_prob=100, monster_speed_time=2, monster_speed=-30
+}
+item4 {
+name=Radar Aura, equip_type=9, range=1, anti_stealth=1
+}
+item5 {
+name=Command Aura, equip_type=9, range=2, speed_pc=50, critical=10, physical_pc=20, splash=2
+}
+item6 {
+name=Storm, equip_type=9, poison=5, poison_time=4, poison_prob=20, splash=2, dazzle_prob=30, dazzle_time=1.5, monster_speed=-30, monster_speed_time=2, monster_speed_prob=100
+}
+)";
+
+// The sheet as res1, the first of the frame manager's sheets, and the item table, both read
+// once through a package.
 void LoadContentOnce() {
     static const bool loaded = [] {
         // The game's one screen scale: a tile is 80 board units.
@@ -94,7 +116,7 @@ void LoadContentOnce() {
         package.addFile("res1.png",
                         std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
         package.addFile("res1.plist", testsupport::writeSheetDescription(described));
-        package.addEnciphered("item.txt", "item1 {\nname=Sword, filename=sword\n}\n");
+        package.addEnciphered("item.txt", kItems);
         if (!package.install()) {
             return false;
         }
