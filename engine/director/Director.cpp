@@ -155,11 +155,14 @@ void Director::applyProjection() {
         gl.loadIdentity();
         return;
     }
-    // A 60 degree perspective whose plane z = 0 shows exactly the window.
-    const float eye = size.height / 1.1566f;
+    // A 60 degree perspective whose plane z = 0 shows exactly the window: the eye stands
+    // half the height over tan(30 degrees) away, so that points land on whole pixels and
+    // pixel centres on texel centres (a rounded distance scales the picture by a fraction and
+    // every drawn pixel blends its neighbours).
+    const float f = 1 / std::tan(std::numbers::pi_v<float> / 6);
+    const float eye = size.height / 2 * f;
     const float zNear = 0.5f;
     const float zFar = 1500.0f;
-    const float f = 1 / std::tan(std::numbers::pi_v<float> / 6);
     const float aspect = size.width / size.height;
     const float perspective[16] = {f / aspect,
                                    0,

@@ -1,30 +1,43 @@
 // A text label in a named system font and size, coloured like any node and anchored at its
-// centre. This platform layer has no font rasteriser, so the label carries its text, font and
-// size for the game to read and lay out, but draws no glyphs.
+// centre. It draws its text in the engine's built-in dot font (the font name is kept for the
+// game to read, never looked up): a dot is a square of whole pixels, as near a seventh of the
+// font size as that allows (at least one), so that a line stands about the font size high and
+// stays sharp. Characters are one dot apart, lines ("\n") one dot apart and centred; a
+// character without a glyph, a UTF-8 sequence counting as one, takes its place blank. The
+// content size is the text's box, rounded up to even pixels; empty text is 0 wide and draws
+// nothing.
 #pragma once
 
 #include <string>
 
-#include "engine/scene/Node.h"
+#include "engine/sprite/Sprite.h"
 
 namespace engine {
 
-class LabelTTF : public Node {
+class LabelTTF : public Sprite {
 public:
     // An autoreleased label.
     static LabelTTF* create(const std::string& text, const std::string& fontName, float fontSize);
 
-    void setString(const std::string& text) { text_ = text; }
+    void setString(const std::string& text);
     const std::string& getString() const { return text_; }
     const std::string& getFontName() const { return fontName_; }
     float getFontSize() const { return fontSize_; }
+    // The pixels a dot of the font is wide and high.
+    int getDotSize() const { return dot_; }
+
+    // Uploads the text's picture again first when its texture has no name in the current GL
+    // context (made headless, or lost with the context).
+    void draw() override;
 
 private:
     LabelTTF(const std::string& text, const std::string& fontName, float fontSize);
+    void updateTexture();
 
     std::string text_;
     std::string fontName_;
     float fontSize_;
+    int dot_;
 };
 
 }  // namespace engine

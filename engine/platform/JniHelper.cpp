@@ -30,8 +30,15 @@ void appendThreeByte(std::string& out, std::uint32_t unit) {
 }  // namespace
 
 void JniHelper::setJavaVM(JavaVM* vm) {
+    // The cached class is a global reference of the VM set so far: it goes back to that VM
+    // before the class is forgotten, or every new load of the library would leak one.
+    if (state().shellClass != nullptr) {
+        if (JNIEnv* env = getEnv()) {
+            env->DeleteGlobalRef(state().shellClass);
+        }
+        state().shellClass = nullptr;
+    }
     state().vm = vm;
-    state().shellClass = nullptr;
 }
 
 JavaVM* JniHelper::getJavaVM() {

@@ -11,7 +11,8 @@ namespace engine {
 
 class JniHelper {
 public:
-    // Set by the library load entry; null outside a JVM. Forgets the cached shell class.
+    // Set by the library load entry; null outside a JVM. Forgets the cached shell class,
+    // deleting its global reference through the VM set before, when there was one.
     static void setJavaVM(JavaVM* vm);
     static JavaVM* getJavaVM();
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/base/RefMap.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/sprite/SheetDescription.h"
 #include "engine/sprite/SpriteFrame.h"
@@ -47,21 +48,11 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const 
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
-    for (auto it = frames_.begin(); it != frames_.end();) {
-        if (it->second->getReferenceCount() == 1) {
-            it->second->release();
-            it = frames_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    releaseUnused(frames_);
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
-    for (auto& [name, frame] : frames_) {
-        frame->release();
-    }
-    frames_.clear();
+    releaseAll(frames_);
 }
 
 }  // namespace engine

@@ -21,6 +21,10 @@ void Texture2D::contextLost() {
     ++contextGeneration();
 }
 
+bool Texture2D::hasCurrentName() const {
+    return name_ != 0 && context_ == contextGeneration();
+}
+
 void Texture2D::dropName() {
     if (name_ != 0 && context_ == contextGeneration()) {
         gl::current().deleteTextures(1, &name_);

@@ -31,6 +31,10 @@ public:
 
     // The GL name; 0 before the first upload.
     unsigned getName() const { return name_; }
+    // Whether the texture has a name in the current GL context: false before the first
+    // upload, after one made without a renderer (the idle backend gives no names) and after
+    // the context was lost. A texture that no cache reloads checks it before drawing.
+    bool hasCurrentName() const;
     PixelFormat getPixelFormat() const { return format_; }
     int getPixelsWide() const { return pixelsWide_; }
     int getPixelsHigh() const { return pixelsHigh_; }

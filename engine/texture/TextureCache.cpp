@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/base/RefMap.h"
 #include "engine/image/Image.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/texture/Texture2D.h"
@@ -63,14 +64,7 @@ Texture2D* TextureCache::textureForKey(const std::string& file) const {
 }
 
 void TextureCache::removeTexture(Texture2D* texture) {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second == texture) {
-            it->second->release();
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    releaseIf(textures_, [texture](const Texture2D* known) { return known == texture; });
 }
 
 void TextureCache::removeTextureForKey(const std::string& file) {
@@ -82,21 +76,11 @@ void TextureCache::removeTextureForKey(const std::string& file) {
 }
 
 void TextureCache::removeUnusedTextures() {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second->getReferenceCount() == 1) {
-            it->second->release();
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    releaseUnused(textures_);
 }
 
 void TextureCache::removeAllTextures() {
-    for (auto& [file, texture] : textures_) {
-        texture->release();
-    }
-    textures_.clear();
+    releaseAll(textures_);
 }
 
 void TextureCache::reloadAllTextures() {

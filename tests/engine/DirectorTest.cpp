@@ -143,6 +143,33 @@ TEST_F(DirectorTest, AttachingARendererAppliesTheDefaults) {
     EXPECT_TRUE(recorder.isEnabled(gl::kDepthTest));
 }
 
+// The perspective projection must show the plane z = 0 as the window, point for pixel: a
+// fraction off and every drawn pixel of a sprite blends its texel with the next one.
+TEST_F(DirectorTest, ThePerspectiveShowsThePlaneOfTheSceneAsTheWindow) {
+    director()->setProjection(engine::Projection::k3D);
+    director()->attachRenderer(&recorder);
+    const gl::RecordingBackend::Matrix& p = recorder.projection();
+    const gl::RecordingBackend::Matrix& m = recorder.modelView();
+    auto window = [&](float x, float y) {
+        float eye[4], clip[4];
+        for (int row = 0; row < 4; ++row) {
+            eye[row] = m[row] * x + m[4 + row] * y + m[12 + row];
+        }
+        for (int row = 0; row < 4; ++row) {
+            clip[row] =
+                p[row] * eye[0] + p[4 + row] * eye[1] + p[8 + row] * eye[2] + p[12 + row] * eye[3];
+        }
+        return engine::Point((clip[0] / clip[3] + 1) / 2 * 960, (clip[1] / clip[3] + 1) / 2 * 640);
+    };
+    for (engine::Point at :
+         {engine::Point(0, 0), engine::Point(960, 640), engine::Point(0.5f, 639.5f),
+          engine::Point(959.5f, 0.5f), engine::Point(123.5f, 456.5f)}) {
+        engine::Point got = window(at.x, at.y);
+        EXPECT_NEAR(got.x, at.x, 0.01f) << at.x << "," << at.y;
+        EXPECT_NEAR(got.y, at.y, 0.01f) << at.x << "," << at.y;
+    }
+}
+
 TEST_F(DirectorTest, DrawPassAppliesEachNodesTransform) {
     director()->setProjection(engine::Projection::k2D);
     director()->attachRenderer(&recorder);

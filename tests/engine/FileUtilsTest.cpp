@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/MemoryResources.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempDir.h"
 
@@ -80,6 +81,22 @@ TEST_F(FileDataTest, GetFileDataGoesThroughTheInstalledReader) {
     data = FileUtils::getFileData(path.c_str(), "rb", &size);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(size, 5u);
+}
+
+TEST_F(FileDataTest, FilesHeldInMemoryAreReadWholeTheEmptyOneIncluded) {
+    testsupport::MemoryResources files;
+    files.add("a.txt", std::string("abc"));
+    files.add("empty.txt", std::string());
+    const std::pair<const char*, std::string> cases[] = {{"a.txt", "abc"}, {"empty.txt", ""}};
+    for (const auto& [name, bytes] : cases) {
+        std::size_t size = 99;
+        auto data = FileUtils::getFileData(name, "rb", &size);
+        ASSERT_NE(data, nullptr) << name;
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(data.get()), size), bytes) << name;
+        EXPECT_EQ(files.reads(name), 1) << name;
+    }
+    EXPECT_EQ(FileUtils::getFileData("none.txt", "rb", nullptr), nullptr);
+    EXPECT_EQ(files.reads("none.txt"), 1);
 }
 
 TEST_F(FileDataTest, FailedPlainReadShowsTheNotificationWhileSwitchedOn) {

@@ -35,6 +35,21 @@ TEST(JniHelperTest, ShellClassIsLookedUpOnceAndMissingOneLeavesNoException) {
     EXPECT_EQ(jni.foundClasses.back(), ibsettings::kShellClassJni);
 }
 
+// The load entry may run again in the same process: the cached class goes back to the VM.
+TEST(JniHelperTest, SettingTheVmAgainDeletesTheCachedClassAndLooksItUpAnew) {
+    FakeJni jni;
+    ASSERT_NE(engine::JniHelper::getShellClass(jni.env()), nullptr);
+    EXPECT_EQ(jni.liveGlobalRefs, 1);
+    engine::JniHelper::setJavaVM(jni.vm());
+    EXPECT_EQ(jni.liveGlobalRefs, 0);
+    EXPECT_NE(engine::JniHelper::getShellClass(jni.env()), nullptr);
+    EXPECT_EQ(jni.findClassCalls, 2);
+    EXPECT_EQ(jni.liveGlobalRefs, 1);
+    engine::JniHelper::setJavaVM(nullptr);
+    EXPECT_EQ(jni.liveGlobalRefs, 0);
+    EXPECT_EQ(engine::JniHelper::getShellClass(nullptr), nullptr);  // nothing cached is kept
+}
+
 TEST(JniHelperTest, GetStringTestsForNullAndReleases) {
     FakeJni jni;
     std::string out = "kept";

@@ -2,20 +2,16 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/platform/FileUtils.h"
 #include "engine/sound/MixerSoundEngine.h"
 #include "engine/sound/RecordingSoundEngine.h"
 #include "engine/sound/SilentSoundEngine.h"
+#include "support/MemoryResources.h"
 
 namespace {
-
-using engine::FileUtils;
 
 // A mono 16-bit PCM WAV file of a short tone.
 std::vector<unsigned char> toneWav(int milliseconds, double hertz) {
@@ -60,55 +56,36 @@ protected:
     void SetUp() override {
         // The dummy driver opens on any machine, with or without a sound card.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        files_["click.wav"] = toneWav(100, 880);
-        files_["theme.wav"] = toneWav(2000, 220);
-        files_["other.wav"] = toneWav(2000, 330);
-        previous_ =
-            FileUtils::setFileDataReader([this](const char* name, const char*, std::size_t* size) {
-                ++reads_[name];
-                auto found = files_.find(name);
-                if (found == files_.end()) {
-                    return std::unique_ptr<unsigned char[]>();
-                }
-                auto data = std::make_unique<unsigned char[]>(found->second.size());
-                std::memcpy(data.get(), found->second.data(), found->second.size());
-                if (size != nullptr) {
-                    *size = found->second.size();
-                }
-                return data;
-            });
+        files_.add("click.wav", toneWav(100, 880));
+        files_.add("theme.wav", toneWav(2000, 220));
+        files_.add("other.wav", toneWav(2000, 330));
         sound_ = engine::MixerSoundEngine::open();
         ASSERT_NE(sound_, nullptr);
     }
 
-    void TearDown() override {
-        sound_.reset();
-        FileUtils::setFileDataReader(previous_);
-    }
+    void TearDown() override { sound_.reset(); }
 
-    std::map<std::string, std::vector<unsigned char>> files_;
-    std::map<std::string, int> reads_;
-    FileUtils::Reader previous_;
+    testsupport::MemoryResources files_;
     std::unique_ptr<engine::MixerSoundEngine> sound_;
 };
 
 TEST_F(MixerSoundEngineTest, EffectsAreReadOnceAndPlayWithNonZeroIds) {
     sound_->preloadEffect("click.wav");
-    EXPECT_EQ(reads_["click.wav"], 1);
+    EXPECT_EQ(files_.reads("click.wav"), 1);
     unsigned first = sound_->playEffect("click.wav", false);
     unsigned second = sound_->playEffect("click.wav", false);
     EXPECT_NE(first, 0u);
     EXPECT_NE(second, 0u);
     EXPECT_NE(first, second);  // both play at once, on two channels
-    EXPECT_EQ(reads_["click.wav"], 1);
+    EXPECT_EQ(files_.reads("click.wav"), 1);
 }
 
 TEST_F(MixerSoundEngineTest, AMissingOrUndecodableEffectPlaysNothingAndIsNotReadAgain) {
-    files_["broken.wav"] = {'R', 'I', 'F', 'F', 1, 2, 3};
+    files_.add("broken.wav", std::vector<uint8_t>{'R', 'I', 'F', 'F', 1, 2, 3});
     for (const char* name : {"missing.wav", "broken.wav"}) {
         EXPECT_EQ(sound_->playEffect(name, false), 0u) << name;
         EXPECT_EQ(sound_->playEffect(name, false), 0u) << name;
-        EXPECT_EQ(reads_[name], 1) << name;
+        EXPECT_EQ(files_.reads(name), 1) << name;
     }
 }
 
@@ -124,18 +101,18 @@ TEST_F(MixerSoundEngineTest, MusicPausesResumesAndKeepsItsDataWhenStopped) {
     EXPECT_FALSE(sound_->isBackgroundMusicPlaying());
     sound_->playBackgroundMusic("theme.wav", true);
     EXPECT_TRUE(sound_->isBackgroundMusicPlaying());
-    EXPECT_EQ(reads_["theme.wav"], 1);
+    EXPECT_EQ(files_.reads("theme.wav"), 1);
 
     sound_->stopBackgroundMusic(true);
     sound_->playBackgroundMusic("theme.wav", true);
-    EXPECT_EQ(reads_["theme.wav"], 2);
+    EXPECT_EQ(files_.reads("theme.wav"), 2);
 }
 
 TEST_F(MixerSoundEngineTest, AnotherTrackReplacesTheCurrentOne) {
     sound_->playBackgroundMusic("theme.wav", true);
     sound_->playBackgroundMusic("other.wav", false);
     EXPECT_TRUE(sound_->isBackgroundMusicPlaying());
-    EXPECT_EQ(reads_["other.wav"], 1);
+    EXPECT_EQ(files_.reads("other.wav"), 1);
     sound_->playBackgroundMusic("missing.wav", true);
     EXPECT_FALSE(sound_->isBackgroundMusicPlaying());
 }
@@ -148,8 +125,8 @@ TEST_F(MixerSoundEngineTest, AfterEndEveryCallDoesNothing) {
     sound_->playBackgroundMusic("other.wav", true);
     sound_->resumeBackgroundMusic();
     EXPECT_FALSE(sound_->isBackgroundMusicPlaying());
-    EXPECT_EQ(reads_["click.wav"], 0);
-    EXPECT_EQ(reads_["other.wav"], 0);
+    EXPECT_EQ(files_.reads("click.wav"), 0);
+    EXPECT_EQ(files_.reads("other.wav"), 0);
     sound_->end();
 }
 

@@ -106,7 +106,14 @@ void JNICALL DeleteLocalRef(JNIEnv*, jobject ref) {
 }
 
 jobject JNICALL NewGlobalRef(JNIEnv*, jobject ref) {
+    ++Current().liveGlobalRefs;
     return ref;
+}
+
+void JNICALL DeleteGlobalRef(JNIEnv*, jobject ref) {
+    FakeJni& f = Current();
+    EXPECT_EQ(ref, reinterpret_cast<jobject>(&g_shellClass));
+    --f.liveGlobalRefs;
 }
 
 jboolean JNICALL ExceptionCheck(JNIEnv*) {
@@ -149,6 +156,7 @@ FakeJni::FakeJni() {
     m_functions.ReleaseStringUTFChars = ReleaseStringUTFChars;
     m_functions.DeleteLocalRef = DeleteLocalRef;
     m_functions.NewGlobalRef = NewGlobalRef;
+    m_functions.DeleteGlobalRef = DeleteGlobalRef;
     m_functions.ExceptionCheck = ExceptionCheck;
     m_functions.ExceptionClear = ExceptionClear;
     m_env.functions = &m_functions;
@@ -160,6 +168,7 @@ FakeJni::FakeJni() {
 
 FakeJni::~FakeJni() {
     engine::JniHelper::setJavaVM(nullptr);
+    EXPECT_EQ(liveGlobalRefs, 0) << "global references left behind";
     g_current = nullptr;
 }
 

@@ -43,6 +43,7 @@ public:
     int findClassCalls = 0;
     int attachCalls = 0;
     int liveLocalStrings = 0;
+    int liveGlobalRefs = 0;  // made by NewGlobalRef and not yet deleted
     int charsTaken = 0;
     int charsReleased = 0;
     bool invalidUtf = false;  // a NewStringUTF argument was not valid modified UTF-8

@@ -1,6 +1,6 @@
 #include "support/MemoryResources.h"
 
-#include <cstring>
+#include <algorithm>
 #include <memory>
 
 namespace testsupport {
@@ -16,8 +16,10 @@ MemoryResources::MemoryResources() {
             if (found == files_.end()) {
                 return std::unique_ptr<unsigned char[]>();
             }
+            // An empty file is found with no bytes, as a plain read of one is; its vector has
+            // no data to copy from.
             auto data = std::make_unique<unsigned char[]>(found->second.size());
-            std::memcpy(data.get(), found->second.data(), found->second.size());
+            std::copy(found->second.begin(), found->second.end(), data.get());
             if (size != nullptr) {
                 *size = found->second.size();
             }

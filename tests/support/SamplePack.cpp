@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/ResourceLookup.h"
-
 namespace testsupport {
 
 SamplePack::SamplePack(std::string path) : m_path(path.empty() ? ArchivePath() : std::move(path)) {
@@ -14,24 +12,7 @@ SamplePack::SamplePack(std::string path) : m_path(path.empty() ? ArchivePath() :
         ADD_FAILURE() << "no package archive at " << m_path << " (does the build make it?)";
         return;
     }
-    m_previousPackage = GetPackagePath();
-    m_previousSubPath = GetAppendResourcePath();
-    m_previousReader = engine::FileUtils::setFileDataReader({});
-    m_installed = true;
-    EXPECT_TRUE(SetPackagePath(m_path.c_str())) << m_path;
-    setAppendResourcePath("large/");
-}
-
-SamplePack::~SamplePack() {
-    if (!m_installed) {
-        return;
-    }
-    ResetResourceLookup();
-    if (!m_previousPackage.empty()) {
-        SetPackagePath(m_previousPackage.c_str());
-    }
-    setAppendResourcePath(m_previousSubPath.c_str());
-    engine::FileUtils::setFileDataReader(std::move(m_previousReader));
+    m_install.install(m_path);
 }
 
 std::string SamplePack::ArchivePath() {

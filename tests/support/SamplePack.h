@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/platform/FileUtils.h"
+#include "support/PackageInstall.h"
 
 namespace testsupport {
 
@@ -13,11 +13,10 @@ public:
     // Installs the archive at path, or the sample pack when path is empty; installed() tells
     // whether that worked (a test failure says why when it did not).
     explicit SamplePack(std::string path = {});
-    ~SamplePack();
     SamplePack(const SamplePack&) = delete;
     SamplePack& operator=(const SamplePack&) = delete;
 
-    bool installed() const { return m_installed; }
+    bool installed() const { return m_install.active(); }
     const std::string& path() const { return m_path; }
 
     // The sample pack's archive and source folder from the test environment.
@@ -26,10 +25,7 @@ public:
 
 private:
     std::string m_path;
-    std::string m_previousPackage;
-    std::string m_previousSubPath;
-    engine::FileUtils::Reader m_previousReader;
-    bool m_installed = false;
+    PackageInstall m_install;
 };
 
 }  // namespace testsupport

@@ -1,10 +1,7 @@
 #include "support/TestPackage.h"
 
-#include <gtest/gtest.h>
-
 #include "IbSettings.h"
 #include "foundation/Crypt.h"
-#include "platform/ResourceLookup.h"
 
 namespace testsupport {
 
@@ -19,18 +16,6 @@ std::string EncipherWithDataKey(std::string_view plain) {
 }
 
 TestPackage::TestPackage() : m_path(m_folder.file("game.apk")) {}
-
-TestPackage::~TestPackage() {
-    if (!m_installed) {
-        return;
-    }
-    ResetResourceLookup();
-    if (!m_previousPackage.empty()) {
-        SetPackagePath(m_previousPackage.c_str());
-    }
-    setAppendResourcePath(m_previousSubPath.c_str());
-    engine::FileUtils::setFileDataReader(std::move(m_previousReader));
-}
 
 TestPackage& TestPackage::addFile(const std::string& name, std::string_view bytes) {
     return addEntry("assets/large/" + name, bytes);
@@ -49,14 +34,7 @@ bool TestPackage::install() {
     if (!m_zip.write(m_path)) {
         return false;
     }
-    if (!m_installed) {
-        m_previousPackage = GetPackagePath();
-        m_previousSubPath = GetAppendResourcePath();
-        m_previousReader = engine::FileUtils::setFileDataReader({});
-        m_installed = true;
-    }
-    EXPECT_TRUE(SetPackagePath(m_path.c_str()));
-    setAppendResourcePath("large/");
+    m_install.install(m_path);
     return true;
 }
 

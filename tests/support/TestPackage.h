@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/FileUtils.h"
+#include "support/PackageInstall.h"
 #include "support/TempDir.h"
 #include "support/ZipBuilder.h"
 
@@ -18,7 +18,6 @@ std::string EncipherWithDataKey(std::string_view plain);
 class TestPackage {
 public:
     TestPackage();
-    ~TestPackage();
     TestPackage(const TestPackage&) = delete;
     TestPackage& operator=(const TestPackage&) = delete;
 
@@ -39,10 +38,7 @@ private:
     TempDir m_folder;
     ZipBuilder m_zip;
     std::string m_path;
-    std::string m_previousPackage;
-    std::string m_previousSubPath;
-    engine::FileUtils::Reader m_previousReader;
-    bool m_installed = false;
+    PackageInstall m_install;
 };
 
 }  // namespace testsupport

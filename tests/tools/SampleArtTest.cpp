@@ -1,10 +1,9 @@
-// The art generator's parts: the recipe reader, the font, the sheet packer and the MP3 frames
-// that the check walks.
+// The art generator's parts: the recipe reader, the sheet packer and the MP3 frames that the
+// check walks.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "tools/art/Font.h"
 #include "tools/art/Recipe.h"
 #include "tools/art/Sheet.h"
 #include "tools/art/Sound.h"
@@ -55,24 +54,6 @@ TEST(SampleArtRecipe, MalformedLinesNameTheirPlace) {
     error.clear();
     recipes[0].Colour("colour", {}, error);
     EXPECT_EQ(error, "t.txt:1: colour is not a colour #rrggbb");
-}
-
-TEST(SampleArtFont, EveryPrintableCharacterHasAGlyphAndTheSpaceIsBlank) {
-    for (char c = ' '; c <= '~'; ++c) {
-        int dots = 0;
-        for (int y = 0; y < art::kGlyphRows; ++y) {
-            for (int x = 0; x < art::kGlyphColumns; ++x) {
-                dots += art::GlyphDot(c, x, y);
-            }
-        }
-        EXPECT_EQ(dots == 0, c == ' ') << "'" << c << "'";
-    }
-    EXPECT_FALSE(art::HasGlyph('\n'));
-    // "1": the stem in the middle column, the foot across the bottom row.
-    for (int y = 0; y < art::kGlyphRows; ++y) {
-        EXPECT_TRUE(art::GlyphDot('1', 2, y));
-    }
-    EXPECT_TRUE(art::GlyphDot('1', 1, 6) && art::GlyphDot('1', 3, 6));
 }
 
 TEST(SampleArtSheet, FramesLieInsideApartAndWhereTheyWereDrawn) {

@@ -3,21 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/common/Hex.h"
+
 namespace art {
 namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -30,19 +19,13 @@ float Length(float x, float y) {
 }  // namespace
 
 bool ParseColour(std::string_view text, Rgba& colour) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') {
+    std::uint8_t parts[4] = {0, 0, 0, 255};
+    std::size_t count = text.size() == 9 ? 4 : 3;
+    if (text.empty() || text[0] != '#' || !tools::ParseHex(text.substr(1), parts, count)) {
         return false;
     }
-    float parts[4] = {0, 0, 0, 1};
-    for (std::size_t i = 1; i < text.size(); i += 2) {
-        int high = HexValue(text[i]);
-        int low = HexValue(text[i + 1]);
-        if (high < 0 || low < 0) {
-            return false;
-        }
-        parts[i / 2] = static_cast<float>(high * 16 + low) / 255.0f;
-    }
-    colour = {parts[0], parts[1], parts[2], parts[3]};
+    auto unit = [](std::uint8_t v) { return static_cast<float>(v) / 255.0f; };
+    colour = {unit(parts[0]), unit(parts[1]), unit(parts[2]), unit(parts[3])};
     return true;
 }
 

@@ -15,7 +15,7 @@ const Rgba kInk{0.08f, 0.08f, 0.1f, 1};
 
 TextStyle WordStyle(const std::string& word, float width, float height) {
     TextStyle style;
-    style.dotWidth = style.dotHeight = FitDot(word, width, height / kGlyphRows);
+    style.dotWidth = style.dotHeight = FitDot(word, width, height / engine::BuiltinFont::kRows);
     style.outlineWidth = std::max(1.0f, style.dotWidth * 0.45f);
     return style;
 }

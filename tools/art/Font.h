@@ -1,10 +1,11 @@
-// A small built-in bitmap font: every printable ASCII character (space to "~") as 5 x 7 dots,
-// drawn as blocks of a chosen size with an optional outline, so that the same letters serve
-// the game's font pictures, the words on buttons and the labels of the contact sheet.
+// Text in the engine's built-in 5 x 7 dot font, its dots drawn as blocks of a chosen size with
+// an optional outline, so that the same letters serve the game's font pictures, the words on
+// buttons and the labels of the contact sheet.
 #pragma once
 
 #include <string_view>
 
+#include "engine/label/BuiltinFont.h"
 #include "tools/art/Canvas.h"
 
 namespace art {
@@ -16,15 +17,6 @@ struct TextStyle {
     Rgba outline{0, 0, 0, 1};
     float outlineWidth = 0;  // pixels around every dot; 0 draws none
 };
-
-constexpr int kGlyphColumns = 5;
-constexpr int kGlyphRows = 7;
-constexpr char kFirstGlyph = ' ';
-constexpr char kLastGlyph = '~';
-
-bool HasGlyph(char c);
-// Whether the dot in column x (0 at the left), row y (0 at the top) of the glyph is on.
-bool GlyphDot(char c, int x, int y);
 
 // Width and height of a line of text; characters are one dot apart.
 float TextWidth(std::string_view text, const TextStyle& style);

@@ -21,16 +21,6 @@ constexpr const char* kTowerSheet = "res3";
 constexpr const char* kEnemySheet = "res4";
 constexpr const char* kShotSheet = "res5";
 
-const Recipe* Find(const std::vector<Recipe>& recipes, const std::string& kind,
-                   const std::string& name) {
-    for (const Recipe& r : recipes) {
-        if (r.kind == kind && r.name == name) {
-            return &r;
-        }
-    }
-    return nullptr;
-}
-
 // Whether a frame list holds the name; "NAME*" asks for NAME1.png or NAME.png.
 bool Holds(const std::set<std::string>& drawn, const std::string& name) {
     if (!name.empty() && name.back() == '*') {
@@ -121,9 +111,9 @@ bool MakeFiles(const std::vector<Recipe>& recipes, std::vector<ArtFile>& files,
         if (f.kind == "sheet") {
             continue;
         }
-        const Recipe* r = Find(recipes, f.kind, f.name);
+        const Recipe* r = FindRecipe(recipes, f.kind, f.name);
         if (f.kind == "sound") {
-            r = r != nullptr ? r : Find(recipes, "music", f.name);
+            r = r != nullptr ? r : FindRecipe(recipes, "music", f.name);
         }
         if (r == nullptr) {
             error = "no recipe makes the " + f.kind + " " + f.name;
@@ -167,7 +157,7 @@ bool MakeContentPictures(const std::vector<Recipe>& recipes, const Content& cont
         }
         files.push_back(std::move(file));
     }
-    const Recipe* more = Find(recipes, "more", "default");
+    const Recipe* more = FindRecipe(recipes, "more", "default");
     std::set<std::string> icons;
     int index = 0;
     for (const MoreArt& game : content.more) {

@@ -148,7 +148,8 @@ Canvas DrawLogo(const Recipe& r, std::string& error) {
     c.Fill(Star(cx, cy - s * 0.02f, s * 0.26f, s * 0.11f), colour2);
     std::string word = r.Text("word");
     TextStyle style;
-    style.dotWidth = style.dotHeight = FitDot(word, w * 0.9f, h * 0.13f / kGlyphRows * 7 / 7);
+    style.dotWidth = style.dotHeight =
+        FitDot(word, w * 0.9f, h * 0.13f / engine::BuiltinFont::kRows);
     style.colour = colour;
     DrawTextCentred(c, word, cx, h * 0.86f, style);
     return c;

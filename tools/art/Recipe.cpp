@@ -181,6 +181,16 @@ bool ReadRecipes(const std::string& dir, std::vector<Recipe>& out, std::string& 
     return true;
 }
 
+const Recipe* FindRecipe(const std::vector<Recipe>& recipes, const std::string& kind,
+                         const std::string& name) {
+    for (const Recipe& r : recipes) {
+        if (r.kind == kind && r.name == name) {
+            return &r;
+        }
+    }
+    return nullptr;
+}
+
 std::vector<std::string> SplitList(const std::string& text, char separator) {
     std::vector<std::string> pieces;
     std::size_t start = 0;

@@ -46,6 +46,10 @@ bool ParseRecipes(const std::string& text, const std::string& file, std::vector<
 // Reads every *.txt file of dir in name order.
 bool ReadRecipes(const std::string& dir, std::vector<Recipe>& out, std::string& error);
 
+// The first recipe of that kind and name, or null.
+const Recipe* FindRecipe(const std::vector<Recipe>& recipes, const std::string& kind,
+                         const std::string& name);
+
 // Splits "a,b,c" at the separator, keeping empty pieces.
 std::vector<std::string> SplitList(const std::string& text, char separator);
 

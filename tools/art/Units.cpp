@@ -336,19 +336,9 @@ std::vector<Rgba> Palette(const Recipe* r, std::string& error) {
     return colours;
 }
 
-const Recipe* Find(const std::vector<Recipe>& recipes, const std::string& kind,
-                   const std::string& name) {
-    for (const Recipe& r : recipes) {
-        if (r.kind == kind && r.name == name) {
-            return &r;
-        }
-    }
-    return nullptr;
-}
-
 TowerStyle StyleOfTower(const std::vector<Recipe>& recipes, int kind, std::string& error) {
     TowerStyle s{kDefaultTowerLooks[kind], {0.5f, 0.5f, 0.5f, 1}, {1, 0.8f, 0.3f, 1}};
-    if (const Recipe* r = Find(recipes, "tower", kKindNames[kind])) {
+    if (const Recipe* r = FindRecipe(recipes, "tower", kKindNames[kind])) {
         s.look = r->Text("look", s.look);
         s.colour = r->Colour("colour", s.colour, error);
         s.accent = r->Colour("accent", s.accent, error);
@@ -382,7 +372,7 @@ void DrawItem(std::vector<Frame>& out, const ItemArt& item, Rgba colour) {
 
 SkillLook LookOfSkill(const std::vector<Recipe>& recipes, int skill, std::string& error) {
     SkillLook look;
-    if (const Recipe* r = Find(recipes, "skill", std::string(SkillName(skill)))) {
+    if (const Recipe* r = FindRecipe(recipes, "skill", std::string(SkillName(skill)))) {
         look.shape = r->Text("shape", look.shape);
         look.colour = r->Colour("colour", look.colour, error);
         look.colour2 = r->Colour("colour2", look.colour2, error);
@@ -418,14 +408,14 @@ bool DrawUnits(const Content& content, const std::vector<Recipe>& recipes, UnitF
         out.shots.push_back({t.filename + ".png", std::move(icon)});
     }
 
-    const Recipe* defaults = Find(recipes, "enemies", "default");
+    const Recipe* defaults = FindRecipe(recipes, "enemies", "default");
     std::vector<Rgba> palette = Palette(defaults, error);
     auto walkers = SplitList(defaults ? defaults->Text("walkers", "soldier") : "soldier", ',');
     auto flyers = SplitList(defaults ? defaults->Text("flyers", "heli") : "heli", ',');
     std::size_t walker = 0, flyer = 0, colour = 0;
     for (const EnemyArt& e : content.enemies) {
         EnemyStyle s;
-        const Recipe* r = Find(recipes, "enemy", e.name);
+        const Recipe* r = FindRecipe(recipes, "enemy", e.name);
         s.look = e.fly != 0 ? flyers[flyer++ % flyers.size()] : walkers[walker++ % walkers.size()];
         s.colour = palette[colour++ % palette.size()];
         if (r != nullptr) {
@@ -448,7 +438,7 @@ bool DrawUnits(const Content& content, const std::vector<Recipe>& recipes, UnitF
                                 : LookOfSkill(recipes, e.owner - 5, error).colour;
         DrawShot(out.shots, e, shot);
     }
-    std::vector<Rgba> itemColours = Palette(Find(recipes, "items", "default"), error);
+    std::vector<Rgba> itemColours = Palette(FindRecipe(recipes, "items", "default"), error);
     for (const ItemArt& item : content.items) {
         DrawItem(out.shots, item,
                  itemColours[static_cast<unsigned>(item.equipType) % itemColours.size()]);

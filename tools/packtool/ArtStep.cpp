@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/platform/FileUtils.h"
-#include "platform/ResourceLookup.h"
 #include "tools/art/CheckArt.h"
 #include "tools/art/Content.h"
 #include "tools/art/MakeArt.h"
@@ -13,16 +11,6 @@
 
 namespace packtool {
 namespace {
-
-bool Install(const std::string& path, std::string& error) {
-    if (!SetPackagePath(path.c_str())) {
-        error = path + ": a package archive's name must contain .apk";
-        return false;
-    }
-    setAppendResourcePath("large/");
-    engine::FileUtils::setPopupNotify(false);
-    return true;
-}
 
 bool Fail(const std::string& path) {
     std::remove(path.c_str());
@@ -38,7 +26,7 @@ bool HasArt(const std::string& sampleDir) {
 
 bool AddArt(const std::string& sampleDir, const std::string& path, const Key& key,
             std::vector<ziptool::ZipEntry>& entries, std::string& error) {
-    if (!Install(path, error)) {
+    if (!InstallPackage(path, error)) {
         return Fail(path);
     }
     art::Content content = art::ReadContent();

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/FileUtils.h"
-#include "platform/ResourceLookup.h"
 #include "tools/art/ContactSheet.h"
 #include "tools/packtool/Verb.h"
 
@@ -14,15 +12,9 @@ namespace {
 bool ContactSheet(const Args& args, Result& result) {
     const std::string& apk = args.positional[0];
     std::vector<unsigned char> bytes;
-    if (!ReadFile(apk, bytes, result.error)) {
+    if (!ReadFile(apk, bytes, result.error) || !InstallPackage(apk, result.error)) {
         return false;
     }
-    if (!SetPackagePath(apk.c_str())) {
-        result.error = apk + ": a package archive's name must contain .apk";
-        return false;
-    }
-    setAppendResourcePath("large/");
-    engine::FileUtils::setPopupNotify(false);
     std::vector<std::uint8_t> png;
     if (!art::MakeContactSheet(png, result.error) ||
         !WriteFile(args.positional[1], png.data(), png.size(), result.error)) {

@@ -3,8 +3,6 @@
 // prints one line per problem.
 #include <string>
 
-#include "engine/platform/FileUtils.h"
-#include "platform/ResourceLookup.h"
 #include "tools/packtool/ArtStep.h"
 #include "tools/packtool/PackCheck.h"
 #include "tools/packtool/Verb.h"
@@ -15,16 +13,9 @@ namespace {
 bool Check(const Args& args, Result& result) {
     const std::string& apk = args.positional[0];
     std::vector<unsigned char> bytes;
-    if (!ReadFile(apk, bytes, result.error)) {
+    if (!ReadFile(apk, bytes, result.error) || !InstallPackage(apk, result.error)) {
         return false;
     }
-    if (!SetPackagePath(apk.c_str())) {
-        result.error = apk + ": a package archive's name must contain .apk";
-        return false;
-    }
-    setAppendResourcePath("large/");
-    // Missing files are reported here, not through the game's message box.
-    engine::FileUtils::setPopupNotify(false);
 
     Problems problems;
     int loaded = PackCheck(problems).Run();

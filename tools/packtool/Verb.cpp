@@ -8,6 +8,8 @@
 #include "IbSettings.h"
 #include "engine/platform/FileUtils.h"
 #include "foundation/Crypt.h"
+#include "platform/ResourceLookup.h"
+#include "tools/common/Hex.h"
 #include "tools/zip/ZipWriter.h"
 
 namespace packtool {
@@ -16,19 +18,6 @@ namespace {
 std::vector<Verb>& Registry() {
     static std::vector<Verb> verbs;
     return verbs;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 }  // namespace
@@ -59,15 +48,9 @@ bool KeyOption(const Args& args, Key& key, std::string& error) {
         key = ibsettings::kDataKey;
         return true;
     }
-    const std::string& hex = it->second;
-    bool valid = hex.size() == 16 &&
-                 std::all_of(hex.begin(), hex.end(), [](char c) { return HexDigit(c) >= 0; });
-    if (!valid) {
+    if (!tools::ParseHex(it->second, key.data(), key.size())) {
         error = "--key takes 16 hex digits";
         return false;
-    }
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        key[i] = static_cast<std::uint8_t>(HexDigit(hex[2 * i]) * 16 + HexDigit(hex[2 * i + 1]));
     }
     return true;
 }
@@ -141,6 +124,16 @@ bool WritePackage(const std::string& path, const std::vector<ziptool::ZipEntry>&
         error = "cannot write " + path;
         return false;
     }
+    return true;
+}
+
+bool InstallPackage(const std::string& path, std::string& error) {
+    if (!SetPackagePath(path.c_str())) {
+        error = path + ": a package archive's name must contain .apk";
+        return false;
+    }
+    setAppendResourcePath("large/");
+    engine::FileUtils::setPopupNotify(false);
     return true;
 }
 

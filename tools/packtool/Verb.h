@@ -64,6 +64,10 @@ bool ListFiles(const std::string& dir, std::vector<std::string>& files, std::str
 bool WritePackage(const std::string& path, const std::vector<ziptool::ZipEntry>& entries,
                   std::string& error);
 
+// Makes the package archive at path the game's package, with the sub-path "large/", and turns
+// the game's message box for a failed read off: the verbs report what is missing themselves.
+bool InstallPackage(const std::string& path, std::string& error);
+
 // Reads a regular file whole.
 bool ReadFile(const std::string& path, std::vector<unsigned char>& bytes, std::string& error);
 // Writes a file through a temporary beside it, so that a failure leaves no partial output.

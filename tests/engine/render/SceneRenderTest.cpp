@@ -3,7 +3,6 @@
 // <build>/render/engine_scene.png for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/director/Director.h"
@@ -15,6 +14,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/texture/TextureCache.h"
+#include "support/FrameProbe.h"
 #include "support/GlWindow.h"
 #include "support/MemoryResources.h"
 #include "support/PictureWriter.h"
@@ -23,6 +23,8 @@
 namespace {
 
 using namespace engine;
+using testsupport::ColourAround;
+using testsupport::ColourNear;
 using testsupport::Picture;
 using testsupport::Rgba;
 
@@ -90,31 +92,6 @@ protected:
     testsupport::MemoryResources files;
 };
 
-::testing::AssertionResult colourNear(const Picture& frame, int x, int y, Rgba want,
-                                      int tolerance = 2) {
-    Rgba got = frame.at(x, frame.height - 1 - y);  // scene y runs upwards
-    if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
-        std::abs(got.b - want.b) <= tolerance) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "at (" << x << "," << y << "): got (" << int(got.r) << "," << int(got.g) << ","
-           << int(got.b) << "), want (" << int(want.r) << "," << int(want.g) << "," << int(want.b)
-           << ")";
-}
-
-// Lines are one pixel wide: look for the colour within a pixel of the point.
-bool colourAround(const Picture& frame, int x, int y, Rgba want) {
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            if (colourNear(frame, x + dx, y + dy, want)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 TEST_F(SceneRender, SpritesLayersLabelAndPrimitivesLandWhereTheyShould) {
     testsupport::GlWindow window(960, 640);
     ASSERT_TRUE(window.isOpen()) << window.error();
@@ -161,37 +138,37 @@ TEST_F(SceneRender, SpritesLayersLabelAndPrimitivesLandWhereTheyShould) {
     std::string saved = window.save(frame, "engine_scene.png");
     RecordProperty("frame", saved);
 
-    EXPECT_TRUE(colourNear(frame, 5, 5, kBlue));
-    EXPECT_TRUE(colourNear(frame, 950, 630, kBlue));
+    EXPECT_TRUE(ColourNear(frame, 5, 5, kBlue));
+    EXPECT_TRUE(ColourNear(frame, 950, 630, kBlue));
     // Half-transparent yellow over blue.
-    EXPECT_TRUE(colourNear(frame, 800, 550, {128, 128, 64}, 3));
-    EXPECT_TRUE(colourNear(frame, 690, 550, kBlue));
+    EXPECT_TRUE(ColourNear(frame, 800, 550, {128, 128, 64}, 3));
+    EXPECT_TRUE(ColourNear(frame, 690, 550, kBlue));
     // The sheet sprite, twice its size around (200, 400): x 168 to 232, y 384 to 416.
-    EXPECT_TRUE(colourNear(frame, 180, 400, kGreen));
-    EXPECT_TRUE(colourNear(frame, 220, 400, kWhite));
-    EXPECT_TRUE(colourNear(frame, 165, 400, kBlue));
-    EXPECT_TRUE(colourNear(frame, 200, 420, kBlue));
+    EXPECT_TRUE(ColourNear(frame, 180, 400, kGreen));
+    EXPECT_TRUE(ColourNear(frame, 220, 400, kWhite));
+    EXPECT_TRUE(ColourNear(frame, 165, 400, kBlue));
+    EXPECT_TRUE(ColourNear(frame, 200, 420, kBlue));
     // The rotated frame, upright, scaled by 3 and turned clockwise: 96 wide, 48 high.
-    EXPECT_TRUE(colourNear(frame, 430, 300, kCyan));
-    EXPECT_TRUE(colourNear(frame, 370, 300, kMagenta));
-    EXPECT_TRUE(colourNear(frame, 400, 330, kBlue));
+    EXPECT_TRUE(ColourNear(frame, 430, 300, kCyan));
+    EXPECT_TRUE(ColourNear(frame, 370, 300, kMagenta));
+    EXPECT_TRUE(ColourNear(frame, 400, 330, kBlue));
     // The label: cells of 20 x 28 from (600, 100); "1" is an orange block, "A" lies outside
     // the font and "0" is empty.
-    EXPECT_TRUE(colourNear(frame, 610, 114, {255, 128, 0}));
-    EXPECT_TRUE(colourNear(frame, 630, 114, kBlue));
-    EXPECT_TRUE(colourNear(frame, 650, 114, kBlue));
-    EXPECT_TRUE(colourNear(frame, 670, 114, {255, 128, 0}));
-    EXPECT_TRUE(colourNear(frame, 690, 114, kBlue));
+    EXPECT_TRUE(ColourNear(frame, 610, 114, {255, 128, 0}));
+    EXPECT_TRUE(ColourNear(frame, 630, 114, kBlue));
+    EXPECT_TRUE(ColourNear(frame, 650, 114, kBlue));
+    EXPECT_TRUE(ColourNear(frame, 670, 114, {255, 128, 0}));
+    EXPECT_TRUE(ColourNear(frame, 690, 114, kBlue));
     // The primitives.
-    EXPECT_TRUE(colourNear(frame, 125, 125, {255, 0, 0}));
-    EXPECT_TRUE(colourNear(frame, 155, 125, kBlue));
-    EXPECT_TRUE(colourNear(frame, 100 + 75, 250, {255, 255, 0}));
-    EXPECT_TRUE(colourNear(frame, 175, 253, kBlue));
-    EXPECT_TRUE(colourAround(frame, 530, 100, {255, 255, 0}));
-    EXPECT_TRUE(colourNear(frame, 540, 120, kBlue));  // the outline is not filled
-    EXPECT_TRUE(colourAround(frame, 840, 200, kGreen));
-    EXPECT_TRUE(colourAround(frame, 760, 200, kGreen));
-    EXPECT_TRUE(colourNear(frame, 800, 200, kBlue));
+    EXPECT_TRUE(ColourNear(frame, 125, 125, {255, 0, 0}));
+    EXPECT_TRUE(ColourNear(frame, 155, 125, kBlue));
+    EXPECT_TRUE(ColourNear(frame, 100 + 75, 250, {255, 255, 0}));
+    EXPECT_TRUE(ColourNear(frame, 175, 253, kBlue));
+    EXPECT_TRUE(ColourAround(frame, 530, 100, {255, 255, 0}));
+    EXPECT_TRUE(ColourNear(frame, 540, 120, kBlue));  // the outline is not filled
+    EXPECT_TRUE(ColourAround(frame, 840, 200, kGreen));
+    EXPECT_TRUE(ColourAround(frame, 760, 200, kGreen));
+    EXPECT_TRUE(ColourNear(frame, 800, 200, kBlue));
 }
 
 }  // namespace

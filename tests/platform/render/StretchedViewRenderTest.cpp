@@ -3,13 +3,14 @@
 // surface with two factors, or fitted inside it with one factor and bars on two sides.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/director/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "platform/GlView.h"
+#include "support/FrameProbe.h"
 #include "support/GlWindow.h"
 
 namespace {
@@ -70,10 +71,7 @@ TEST_P(StretchedViewRender, TheDesignFrameLandsOnTheViewport) {
     Picture frame = window.readPixels();
     window.save(frame, std::string("glview_") + c.name + ".png");
     for (const Probe& p : c.probes) {
-        Rgba got = frame.at(p.x, frame.height - 1 - p.y);
-        EXPECT_TRUE(got.r == p.colour.r && got.g == p.colour.g && got.b == p.colour.b)
-            << "at (" << p.x << "," << p.y << "): got (" << int(got.r) << "," << int(got.g) << ","
-            << int(got.b) << ")";
+        EXPECT_TRUE(testsupport::ColourNear(frame, p.x, p.y, p.colour, 0));
     }
 }
 

@@ -30,8 +30,7 @@ using testsupport::Picture;
 constexpr int kWidth = 960;
 constexpr int kHeight = 640;
 
-// A drawn pixel and the picture's pixels it may show: its own and its eight neighbours, since
-// the rasteriser may round a sprite's edge by one pixel either way.
+// A drawn pixel and the picture's pixel it must show.
 struct Probe {
     std::string what;
     int sceneX, sceneY;  // where the pixel is drawn, y upwards
@@ -39,30 +38,13 @@ struct Probe {
     int x, y;  // the picture's pixel
 };
 
-// Whether the drawn colour lies, channel by channel, within the range of the picture's pixels
-// around (x, y) as drawn over black (pictures with alpha are premultiplied): what a filtered
-// sample of those pixels gives when the sprite lands up to a pixel off.
+// Whether the drawn colour is the picture's pixel at (x, y) as drawn over black (pictures with
+// alpha are premultiplied). Sprites and labels at whole points and scale 1 land pixel for
+// texel, so the filtered sample is the texel itself.
 bool Shows(const engine::Image& image, int x, int y, const testsupport::Rgba& got) {
-    int low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            int px = std::clamp(x + dx, 0, image.getWidth() - 1);
-            int py = std::clamp(y + dy, 0, image.getHeight() - 1);
-            const std::uint8_t* p = image.getData() + (std::size_t(py) * image.getWidth() + px) *
-                                                          image.getBytesPerPixel();
-            for (int c = 0; c < 3; ++c) {
-                low[c] = std::min<int>(low[c], p[c]);
-                high[c] = std::max<int>(high[c], p[c]);
-            }
-        }
-    }
-    int drawn[3] = {got.r, got.g, got.b};
-    for (int c = 0; c < 3; ++c) {
-        if (drawn[c] < low[c] - 6 || drawn[c] > high[c] + 6) {
-            return false;
-        }
-    }
-    return true;
+    const std::uint8_t* p =
+        image.getData() + (std::size_t(y) * image.getWidth() + x) * image.getBytesPerPixel();
+    return got.r == p[0] && got.g == p[1] && got.b == p[2];
 }
 
 bool Decode(const std::string& name, engine::Image& image) {
