@@ -8,6 +8,7 @@
 #include "battle/EffectMarks.h"
 #include "battle/Finishing.h"
 #include "battle/Hp.h"
+#include "battle/PropertyTable.h"
 #include "content/MapData.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
@@ -193,6 +194,9 @@ void CEnemy::tick(float dt) {
     if (!m_running) {
         return;
     }
+    if (m_info.stealth) {
+        CheckStealth();
+    }
     if (GetHp() < 1) {
         if (AllEffectIsEnd()) {
             SetRunFlag(false);
@@ -226,6 +230,17 @@ void CEnemy::tick(float dt) {
             }
         }
     }
+}
+
+void CEnemy::CheckStealth() {
+    // Hidden unless an anti-stealth aura covers the enemy where it stands now.
+    const Item seen = CPropertyTable<Item>::Instance().GetSum(getPosition());
+    m_inStealth = seen.anti_stealth.IsZero();
+    constexpr engine::Color3B kVisible{255, 255, 255};
+    constexpr engine::Color3B kHidden{40, 40, 40};
+    constexpr std::uint8_t kHiddenOpacity = 64;
+    setColor(m_inStealth ? kHidden : kVisible);
+    setOpacity(m_inStealth ? kHiddenOpacity : 255);
 }
 
 void CEnemy::SetRunFlag(bool run) {

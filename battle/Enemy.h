@@ -162,6 +162,8 @@ private:
     void Strike(const Globaldef::SoliderInfo& info, float factor);
     // Adds the projectile to the hit queued under id.
     void Track(unsigned id, CEffect* effect);
+    // A stealthy enemy is hidden and drawn dark unless an anti-stealth aura covers it.
+    void CheckStealth();
     static float Rate();
 
     float m_secondsPerTile = 0.5f;

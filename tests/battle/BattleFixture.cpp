@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "battle/PropertyTable.h"
 #include "content/ItemData.h"
 #include "content/MapData.h"
 #include "engine/base/AutoreleasePool.h"
@@ -145,6 +146,7 @@ void BattleTest::SetUp() {
     hub.SetMapPos(0, 0);
     hub.GetEntries().clear();
     CGStorageData::Instance().items = CItems();
+    CPropertyTable<Item>::Instance().Clear();
     srand48(7);
 
     scene = runScene();

@@ -1,7 +1,8 @@
 // The battle's test bench: the game's screen scale 2 (a tile is 80 board units), a running
 // scene with a board at the origin, the battle sheet's frames, a level map drawn by the test, a
 // recording sound engine, the hub's battle values put back to a fresh battle (speed 1, 20
-// lives, no gold, medals or entries, an empty bag), lrand48 seeded, and a fixed 1/64 s frame.
+// lives, no gold, medals, entries or auras, an empty bag), lrand48 seeded, and a fixed 1/64 s
+// frame.
 //
 // The frame manager keeps every list it built for the process, so the sheet (every frame any
 // battle test uses, see BattleFixture.cpp) and the item table are loaded once, before the

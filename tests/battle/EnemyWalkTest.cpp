@@ -101,6 +101,35 @@ TEST_F(EnemyWalkTest, ShowsTheFramesOfTheRoadItWalks) {
     EXPECT_EQ(enemy->getDisplayFrame(), Grunt().d[1]);
 }
 
+// Every turn shows the new road's frames, also when the earlier turns run again as the walk's
+// nested sequences move on.
+TEST_F(EnemyWalkTest, EachTurnShowsTheFramesOfTheRoadAhead) {
+    LoadRoads({
+        ".###",
+        ".#..",
+        "##..",
+    });
+    entry = {{0, 0}, {3, 2}, false};
+    CEnemy* enemy = Spawn();
+    // 1 step right, 2 up, 2 right: the turns come after 0.5 s and 1.5 s.
+    struct Check {
+        int frame;
+        const CFrameMgr::FrameList* frames;
+    };
+    // Checked a frame or two off the turns: nested sequences split their time in floats.
+    const Check checks[] = {{1, &Grunt().r},  {31, &Grunt().r}, {34, &Grunt().u},
+                            {94, &Grunt().u}, {98, &Grunt().r}, {159, &Grunt().r}};
+    int frame = 0;
+    for (const Check& check : checks) {
+        step(check.frame - frame);
+        frame = check.frame;
+        EXPECT_EQ(*enemy->GetWalkFrames(), *check.frames) << "frame " << frame;
+    }
+    EXPECT_TRUE(enemy->IsInMap());
+    step();
+    EXPECT_FALSE(enemy->IsInMap());
+}
+
 TEST_F(EnemyWalkTest, TheEndOfTheWalkStopsEverythingAndLeavesTheMap) {
     CEnemy* enemy = Spawn();
     step(Frames(3));

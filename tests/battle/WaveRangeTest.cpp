@@ -6,6 +6,7 @@
 
 #include "BattleFixture.h"
 #include "battle/Enemy.h"
+#include "battle/PropertyTable.h"
 #include "battle/Wave.h"
 #include "state/GData.h"
 
@@ -138,6 +139,37 @@ TEST_F(WaveRangeTest, SkipsTheHiddenTheDeadAndThoseOffTheMap) {
     EXPECT_EQ(TowerTargets(), (std::vector<int>{3}));
     EXPECT_EQ(Indexes(wave->GetEnemyInRange({5, 1}, 2, true, 100)), (std::vector<int>{3}));
     wave->GetEnemy(3)->OnSpriteEnd();
+    EXPECT_TRUE(TowerTargets().empty());
+}
+
+// A stealthy enemy is seen only inside an anti-stealth aura, and checks at each of its steps.
+TEST_F(WaveRangeTest, AStealthyEnemyIsFoundOnlyInsideAnAntiStealthAura) {
+    Place({{0, 0}, {10, 0}}, {-1, -1});
+    CEnemy* hidden = wave->GetEnemy(0);
+    CEnemy* revealed = wave->GetEnemy(1);
+    EXPECT_EQ(hidden->getColor(), (engine::Color3B{40, 40, 40}));
+    EXPECT_EQ(hidden->getOpacity(), 64);
+    EXPECT_TRUE(TowerTargets().empty());
+    EXPECT_TRUE(wave->GetEnemyInRange({5, 1}, 2, true, 100).empty());
+
+    // An aura whose rim passes a unit right of the first enemy.
+    PropertyNode<Item> aura;
+    aura.radius = 19;
+    aura.x = Centre(5, 1).x + 20;
+    aura.y = Centre(5, 1).y;
+    aura.value.anti_stealth = Unit(1, 0);
+    CPropertyTable<Item>::Instance().AddNode(this, aura);
+    wave->tick(kFrame);
+    EXPECT_TRUE(hidden->IsInStealth());
+    EXPECT_FALSE(revealed->IsInStealth());
+    EXPECT_EQ(revealed->getColor(), (engine::Color3B{255, 255, 255}));
+    EXPECT_EQ(revealed->getOpacity(), 255);
+    EXPECT_EQ(TowerTargets(), std::vector<int>{1});
+    EXPECT_EQ(Indexes(wave->GetEnemyInRange({5, 1}, 2, true, 100)), std::vector<int>{1});
+
+    revealed->setPosition(Centre(5, 1) + engine::Point(-10, 0));
+    wave->tick(kFrame);
+    EXPECT_TRUE(revealed->IsInStealth());
     EXPECT_TRUE(TowerTargets().empty());
 }
 
