@@ -85,6 +85,8 @@ CSolider::CSolider(Globaldef::SOLIDER_TYPE kind, const Globaldef::Point& tile)
     count.AddCount(kind, 1);
     CTerrainData::Instance().UpdateSoliderInfo(tile, m_levels);
 
+    // First: the level values take the auras covering the tower's place.
+    setPosition(TouchHelper::Convert(tile));
     setAnchorPoint(engine::Point(0.5f, 0.5f));
     const SoliderInfo& info = GetSoliderInfo();
     m_charFrames = &CFrameMgr::Instance()->GetCharFrames(info.filename);
@@ -101,7 +103,6 @@ CSolider::CSolider(Globaldef::SOLIDER_TYPE kind, const Globaldef::Point& tile)
                         size.height / 2 - static_cast<float>(ScaleValue(kStarOffset)));
     addChild(m_star);
 
-    setPosition(TouchHelper::Convert(tile));
     if (info.assistant) {
         RegisterAura(info);
     }

@@ -365,6 +365,14 @@ TEST_F(SoliderTest, UpgradesOfAnAssistantOverwriteItsAuraAndAnAttackingLevelDrop
     EXPECT_EQ(CPropertyTable<Item>::Instance().GetCount(), 1u);
 }
 
+TEST_F(SoliderTest, AnAssistantBuiltInsideAnotherAuraProjectsItsWiderRange) {
+    Build(manager, SOLIDER_RADAR, {3, 3});
+    CSolider* second = Build(manager, SOLIDER_RADAR, {4, 3});
+    const PropertyNode<Item>* aura = CPropertyTable<Item>::Instance().GetNode(second);
+    ASSERT_NE(aura, nullptr);
+    EXPECT_EQ(aura->radius, 240);  // 2 tiles and 1 of the first radar's aura
+}
+
 TEST_F(SoliderTest, ATowerLeavesTheAuraTableWhenItGoes) {
     CSolider* radar = Build(manager, SOLIDER_RADAR, {3, 3});
     ASSERT_NE(CPropertyTable<Item>::Instance().GetNode(radar), nullptr);
