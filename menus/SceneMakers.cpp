@@ -1,5 +1,6 @@
 #include "menus/SceneMakers.h"
 
+#include "battle/BattleScene.h"
 #include "menus/CompanyScene.h"
 #include "menus/EquipScene.h"
 #include "menus/InappScene.h"
@@ -14,6 +15,7 @@ SceneMakers GameSceneMakers() {
     SceneMakers makers;
     makers.company = &MakeScene<CCompanyScene>;
     makers.mainMenu = &MakeScene<CMainScene>;
+    makers.battle = &MakeScene<CBattleScene>;
     makers.levels = &MakeScene<CLevelScene>;
     makers.more = &MakeScene<CMoreScene>;
     makers.shop = &MakeScene<CShopScene>;

@@ -1,0 +1,161 @@
+// The end of a battle: the result ranked by the lives lost, the medals paid into the saved
+// data and the save file written, the result panel, the ad banner, and the touch that leads to
+// level select.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "BattleSceneFixture.h"
+#include "battle/EnergyPool.h"
+#include "battle/ResultNode.h"
+#include "battle/Wave.h"
+#include "content/BattleData.h"
+#include "menus/SceneCode.h"
+#include "state/GData.h"
+#include "state/GStorageData.h"
+#include "ui/FrameMgr.h"
+#include "ui/Label.h"
+#include "ui/MoneyInfo.h"
+
+namespace battlescene {
+namespace {
+
+using engine::Point;
+
+class BattleEndTest : public BattleSceneTest {
+protected:
+    void SetUp() override {
+        BattleSceneTest::SetUp();
+        SkipTutorial();
+    }
+    // The texts of the result panel's labels, in order.
+    static std::vector<std::string> Texts(const CResultNode* panel) {
+        std::vector<std::string> texts;
+        for (engine::Node* child : panel->getChildren()) {
+            if (auto* label = dynamic_cast<CLabel*>(child)) {
+                texts.push_back(label->GetString());
+            }
+        }
+        return texts;
+    }
+    // How many of the five stars are gold.
+    static int GoldStars(const CResultNode* panel) {
+        int stars = 0;
+        for (engine::Node* child : panel->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (sprite != nullptr && dynamic_cast<CLabel*>(child) == nullptr &&
+                dynamic_cast<CMoneyInfo*>(child) == nullptr &&
+                sprite->isFrameDisplayed(CFrameMgr::Instance()->GetFrame("rank1"))) {
+                ++stars;
+            }
+        }
+        return stars;
+    }
+};
+
+TEST_F(BattleEndTest, MedalsByRankWithTheFirstVictoryBonus) {
+    struct Case {
+        const char* what;
+        bool wonBefore;
+        int livesLost;
+        int medalsPicked;
+        int rank;
+        int paid;
+    } cases[] = {
+        {"defeat", false, 20, 5, 0, 2},                         // half of 5
+        {"first five-star victory", false, 0, 7, 5, 9},         // all 7, and 2 for the first win
+        {"repeated victory without medals", true, 0, 0, 5, 2},  // at least 2
+        {"three-star victory", true, 4, 10, 3, 8},              // 10 x 8 / 10
+        {"one-star first victory", false, 12, 3, 1, 3},         // 3 x 6 / 10 + 2
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        director()->end();
+        ResetProgress();
+        SkipTutorial();
+        CGStorageData& store = CGStorageData::Instance();
+        Campaign* campaign = store.battleResult.GetCampaign(1, 0);
+        if (c.wonBefore) {
+            campaign->SetResult(2, BattleResult(1, 19));
+        }
+        store.money = CMoney(0, 10);
+        Start(1, 2, 0);
+        CGData& hub = CGData::Instance();
+        hub.SetJewel(c.medalsPicked);
+        hub.SetLife(20 - c.livesLost);  // a defeat ends the battle here
+        if (hub.GetLife() > 0) {
+            battle->OnEnd();
+        }
+        ASSERT_NE(battle->GetResult(), nullptr);
+        EXPECT_TRUE(hub.GetBattleEndFlag());
+        const CResultNode::Param& shown = battle->GetResult()->GetParam();
+        EXPECT_EQ(shown.victory, c.livesLost < 20);
+        EXPECT_EQ(shown.rank, c.rank);
+        EXPECT_EQ(shown.medals, c.paid);
+        EXPECT_EQ(store.money.jewel, 10 + c.paid);
+        const BattleResult* stored = campaign->GetResult(2);
+        EXPECT_EQ(stored->IsComplete(), c.wonBefore || c.livesLost < 20);
+        EXPECT_FALSE(store.IsDirty()) << "the save file is written at once";
+        // The file holds the result and the medals.
+        CGStorageData reloaded;
+        ASSERT_TRUE(reloaded.Load(temp.file("save.dat")));
+        EXPECT_EQ(reloaded.money.jewel, 10 + c.paid);
+        EXPECT_EQ(reloaded.battleResult.GetCampaign(1, 0)->GetResult(2)->left, stored->left);
+        EXPECT_TRUE(std::filesystem::exists(temp.file("backup.dat")));
+    }
+}
+
+TEST_F(BattleEndTest, ThePanelShowsTheResultAndTheBannerAndTheNextTouchLeaves) {
+    Start(1, 2, 0);
+    TakeAdCommands();
+    CGData::Instance().SetLife(0);
+    CResultNode* panel = battle->GetResult();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getParent(), battle);
+    EXPECT_EQ(panel->getPosition(), Point(480, 320));
+    EXPECT_EQ(Texts(panel),
+              (std::vector<std::string>{"DEFEAT", "Reward:", "Rank  :", "Tap to continue"}));
+    EXPECT_EQ(GoldStars(panel), 0);
+    EXPECT_EQ(TakeAdCommands(), std::vector<std::string>{"show_ad"});
+    EXPECT_TRUE(CEnergyPool::Instance().IsPaused());
+    // Nothing runs any more.
+    CWave* wave = battle->GetWave();
+    const int spawned = wave->GetSpawned();
+    Wait(10);
+    EXPECT_EQ(wave->GetSpawned(), spawned);
+    EXPECT_FALSE(battle->CreateWave());
+    EXPECT_EQ(battle->GetWave(), wave) << "the wave that ended the battle stays";
+    Tap(Point(100, 100));
+    ASSERT_EQ(scenes.requests.size(), 1u);
+    EXPECT_EQ(scenes.requests[0], std::make_pair(int(SCENE_LEVELS), 2));
+    EXPECT_FALSE(battle->IsTouchRegistered()) << "no later touch reaches the scene";
+}
+
+TEST_F(BattleEndTest, AVictoryRanksByTheLivesLostAndOpensTheShopItems) {
+    Start(1, 2, 0);
+    CGData::Instance().SetLife(17);
+    battle->OnEnd();
+    CResultNode* panel = battle->GetResult();
+    EXPECT_EQ(Texts(panel).front(), "VICTORY");
+    EXPECT_EQ(GoldStars(panel), 3);
+    const std::vector<std::uint16_t>& offered = battle->GetBattleData()->GetShopItems();
+    const std::vector<std::uint16_t> stock = CGStorageData::Instance().shopItems.ToItems();
+    for (std::uint16_t item : offered) {
+        EXPECT_NE(std::find(stock.begin(), stock.end(), item), stock.end()) << item;
+    }
+}
+
+TEST_F(BattleEndTest, TheLastWaveSpentWithLivesLeftIsAVictory) {
+    Start(1, 1, 0);
+    CGData& hub = CGData::Instance();
+    // Past the last wave of the file the factory gives none.
+    hub.SetWave(battle->GetBattleData()->GetWaveCount());
+    EXPECT_FALSE(battle->CreateWave());
+    EXPECT_EQ(battle->GetWave(), nullptr);
+    ASSERT_NE(battle->GetResult(), nullptr);
+    EXPECT_TRUE(battle->GetResult()->GetParam().victory);
+}
+
+}  // namespace
+}  // namespace battlescene

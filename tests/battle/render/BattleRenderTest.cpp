@@ -1,0 +1,111 @@
+// Draws a battle frame of the sample pack through desktop OpenGL (Mesa's software renderer
+// under Xvfb) at the game's scale of 2: battle 1-1 with a gun on the board, a gun dragged from
+// the tower bar with its range ring and the grid overlay showing, and the bars. The frame is
+// written to <build>/render/battle_frame.png for a person to look at; a few pixels are checked.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "battle/BattleScene.h"
+#include "battle/EnemyInfoNode.h"
+#include "battle/Map.h"
+#include "content/MapData.h"
+#include "engine/director/Director.h"
+#include "engine/touch/Touch.h"
+#include "engine/touch/TouchDispatcher.h"
+#include "engine/touch/TouchSet.h"
+#include "foundation/TouchHelper.h"
+#include "platform/Enviroment.h"
+#include "state/GData.h"
+#include "state/GStorageData.h"
+#include "support/FrameProbe.h"
+#include "support/GlWindow.h"
+#include "support/SamplePack.h"
+#include "ui/Bar.h"
+
+namespace {
+
+using engine::Point;
+using testsupport::Picture;
+using testsupport::Rgba;
+
+void Dispatch(engine::Touch* touch,
+              void (engine::TouchDispatcher::*phase)(const engine::TouchSet&, engine::Event*)) {
+    engine::TouchSet set;
+    set.add(touch);
+    (engine::Director::sharedDirector()->getTouchDispatcher()->*phase)(set, nullptr);
+}
+
+engine::Touch* TouchAt(const Point& p) {
+    engine::Touch* touch = engine::Touch::create();
+    touch->setTouchInfo(0, p.x, 640 - p.y);
+    return touch;
+}
+
+Point OnScreen(const engine::Node* node) {
+    return node->getParent()->convertToWorldSpace(node->getPosition());
+}
+
+Rgba At(const Picture& frame, int x, int y) {
+    // Scene y upwards; the picture's rows run from the top.
+    return frame.at(x, frame.height - 1 - y);
+}
+
+TEST(BattleRender, ATowerDragOverTheBoard) {
+    testsupport::SamplePack pack;
+    ASSERT_TRUE(pack.installed());
+    CEnviroment::Instance()->SetScreenSize(960, 640);
+    testsupport::GlWindow window(960, 640);
+    ASSERT_TRUE(window.isOpen()) << window.error();
+    engine::Director* director = engine::Director::sharedDirector();
+    director->setDepthTest(false);
+    director->setProjection(engine::Projection::k2D);
+    srand48(3);
+    // A battle won elsewhere: no tutorial.
+    CGStorageData::Instance().battleResult.GetCampaign(2, 0)->SetResult(1, BattleResult(20, 0));
+    CGData::Instance().SetCampaign(1);
+    CGData::Instance().SetBattle(1);
+    CGData::Instance().SetLevel(0);
+
+    CBattleScene* battle = new CBattleScene(nullptr);
+    director->runWithScene(battle);
+    battle->release();
+    director->step(1.0f / 64);
+    // The popup goes with a touch; a gun goes onto tile (5, 5); a second one is held over the
+    // free tile (7, 3), its ring blue and the overlay showing.
+    engine::Touch* close = TouchAt(Point(120, 520));
+    Dispatch(close, &engine::TouchDispatcher::touchesBegan);
+    Dispatch(close, &engine::TouchDispatcher::touchesEnded);
+    const Point gun = OnScreen(battle->GetTowerBar()->GetItems().at(0));
+    for (Globaldef::Point tile : {Globaldef::Point{5, 5}, Globaldef::Point{7, 3}}) {
+        engine::Touch* drag = TouchAt(gun);
+        Dispatch(drag, &engine::TouchDispatcher::touchesBegan);
+        drag->setTouchInfo(0, (float(tile.x) + 0.5f) * 80, 640 - (float(tile.y) - 0.5f) * 80);
+        Dispatch(drag, &engine::TouchDispatcher::touchesMoved);
+        if (tile.x == 5) {
+            Dispatch(drag, &engine::TouchDispatcher::touchesEnded);
+        }
+    }
+    director->step(1.0f / 64);
+    const Picture shot = window.readPixels();
+    RecordProperty("frame", window.save(shot, "battle_frame.png"));
+
+    // The blocked tile (4, 5) of the road is tinted red by the overlay, the free tile (1, 3)
+    // blue and the land tile (0, 5) green: each channel leans to its colour.
+    const Rgba road = At(shot, 4 * 80 + 20, 5 * 80 + 20);
+    EXPECT_GT(road.r, road.b);
+    const Rgba free = At(shot, 1 * 80 + 20, 3 * 80 + 20);
+    EXPECT_GT(free.b, free.r);
+    const Rgba land = At(shot, 0 * 80 + 20, 5 * 80 + 20);
+    EXPECT_GT(land.g, land.r);
+    // The grid's white lines run along the tile edges.
+    const Rgba line = At(shot, 2 * 80, 3 * 80 + 40);
+    EXPECT_GT(int(line.r) + line.g + line.b, int(free.r) + free.g + free.b);
+    // The tower bar's icon stands over the bar, bottom right; the board shows elsewhere.
+    const Rgba bar = At(shot, int(gun.x) - 50, 10);
+    const Rgba board = At(shot, 1 * 80 + 40, 7 * 80 + 40);
+    EXPECT_NE(bar, board);
+    EXPECT_NE(battle->GetSoliderMgr().GetSolider(Globaldef::Point{5, 5}), nullptr);
+}
+
+}  // namespace
