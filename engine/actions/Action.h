@@ -27,10 +27,11 @@ public:
     // Applies the progress t (0 at the start, 1 at the end); the base does nothing. Actions are
     // never scheduler targets, so this is only ever the progress step.
     void update(float t) override;
-    // The base answers true: a plain action is done after its first step. A plain query.
+    // The base answers true: a plain action is done after its first step. A query without
+    // side effects: the manager may ask it of an action that its own step has just removed.
     virtual bool isDone() const;
-    // One frame as the action manager runs it: step(dt), then whether the action is done.
-    // The base makes both calls; the engine's own actions answer in one.
+    // One frame as the action manager runs it: step(dt), then isDone(). The base makes both
+    // calls; interval actions, RepeatForever and Speed answer with one.
     virtual bool advance(float dt);
 
 protected:

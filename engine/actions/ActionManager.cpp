@@ -260,6 +260,7 @@ void ActionManager::update(float dt) {
             }
             element = &e;
             actions = slots_.data() + element->first;
+            pass = pass_;
             if (element->dead) {
                 break;
             }
@@ -279,8 +280,8 @@ void ActionManager::update(float dt) {
 void ActionManager::compact() {
     needsCompaction_ = false;
     ++changes_;
-    std::vector<Action*> slots;
-    slots.reserve(slots_.size());
+    std::vector<Action*>& slots = spareSlots_;
+    slots.clear();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < elements_.size(); ++i) {
         Element& e = elements_[i];

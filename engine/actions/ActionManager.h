@@ -76,6 +76,7 @@ private:
     // Indices into both arrays change only in compact().
     std::vector<Element> elements_;
     std::vector<Action*> slots_;
+    std::vector<Action*> spareSlots_;  // compact() builds the closed-up lists here
     std::unordered_map<Node*, std::size_t> index_;
     std::vector<Action*> released_;  // removed during the pass, released after it
     unsigned pass_ = 0;
