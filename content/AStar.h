@@ -189,7 +189,6 @@ bool CAStar::Search(const Globaldef::Point& from, Test& test) {
         // The smallest key of the nodes opened now: that node skips the heap when it is the
         // one to close next.
         std::uint64_t best = kNoKey;
-        Tile* bestTile = nullptr;
 #pragma GCC unroll 8
         for (int i = 0; i < kSteps; ++i) {
             Tile& tile = current[kDx[i] + kDy[i] * stride];
@@ -229,17 +228,17 @@ bool CAStar::Search(const Globaldef::Point& from, Test& test) {
                     heap.Push(best);
                 }
                 best = key;
-                bestTile = &tile;
             } else {
                 heap.Push(key);
             }
         }
         if (!heap.Empty() && heap.Top() < best) {
-            bestTile = openedTile[static_cast<std::uint32_t>(heap.ReplaceTop(best))];
+            best = heap.ReplaceTop(best);
         } else if (best == kNoKey) {
             return false;
         }
-        current = bestTile;
+        // The key's low half is the opening order, which finds the tile.
+        current = openedTile[static_cast<std::uint32_t>(best)];
         current->mark = closed;
     }
 }
