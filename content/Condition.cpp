@@ -47,12 +47,7 @@ bool MapCondition::IsMeet() const {
 bool SkillCondition::Load(const CRecord& record, int n) {
     std::string name;
     record.ToStringAndInt(Key("skill", n), name, m_level);
-    m_skill = Globaldef::SKILL_NONE;
-    for (int skill = 0; skill < CSkillData::kSkills; ++skill) {
-        if (name == SkillName(skill)) {
-            m_skill = static_cast<Globaldef::SKILL_TYPE>(skill);
-        }
-    }
+    m_skill = SkillTypeOf(name);
     return m_skill != Globaldef::SKILL_NONE;
 }
 

@@ -17,12 +17,7 @@ bool EventResult::Load(const CRecord& record) {
     int number = 0;
     record.ToStringAndInt("enable_skill", skillName, number);
     level = number >= 1 && number <= 254 ? number : (number > 255 ? 254 : 255);
-    skill = Globaldef::SKILL_NONE;
-    for (int s = 0; s < CSkillData::kSkills; ++s) {
-        if (skillName == SkillName(s)) {
-            skill = s;
-        }
-    }
+    skill = SkillTypeOf(skillName);
     return tower != Globaldef::SOLIDER_NONE || skill != Globaldef::SKILL_NONE;
 }
 

@@ -34,6 +34,15 @@ std::string_view SkillName(int skill) {
     return skill >= 0 && skill < CSkillData::kSkills ? kSkillNames[skill] : std::string_view();
 }
 
+Globaldef::SKILL_TYPE SkillTypeOf(std::string_view name) {
+    for (int skill = 0; skill < CSkillData::kSkills; ++skill) {
+        if (name == kSkillNames[skill]) {
+            return static_cast<Globaldef::SKILL_TYPE>(skill);
+        }
+    }
+    return Globaldef::SKILL_NONE;
+}
+
 const CRecord* CSkill::LoadProperty(CSection& section) {
     const CRecord* first = section.First();
     if (first == nullptr) {

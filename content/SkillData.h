@@ -21,6 +21,8 @@ std::string LineBreaks(std::string text);
 
 // The section name of a skill ("estates_skill" ... "bomb_skill"); "" for any other value.
 std::string_view SkillName(int skill);
+// The skill of a section name; SKILL_NONE for any other text.
+Globaldef::SKILL_TYPE SkillTypeOf(std::string_view name);
 
 class CSkill {
 public:

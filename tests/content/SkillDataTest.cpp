@@ -12,6 +12,7 @@ using Globaldef::SKILL_ESTATES;
 using Globaldef::SKILL_FLAME;
 using Globaldef::SKILL_FREEZE;
 using Globaldef::SKILL_LIFE;
+using Globaldef::SKILL_NONE;
 
 namespace {
 
@@ -184,6 +185,15 @@ TEST(SkillNames, SectionNames) {
     EXPECT_EQ(SkillName(9), "");
     EXPECT_EQ(LineBreaks("a\\nb\\n"), "a\nb\n");
     EXPECT_EQ(LineBreaks("\\\\n"), "\\\n");
+}
+
+TEST(SkillNames, TypesOfSectionNames) {
+    for (int skill = 0; skill < CSkillData::kSkills; ++skill) {
+        EXPECT_EQ(SkillTypeOf(SkillName(skill)), skill);
+    }
+    EXPECT_EQ(SkillTypeOf(""), SKILL_NONE);
+    EXPECT_EQ(SkillTypeOf("Flame_skill"), SKILL_NONE);
+    EXPECT_EQ(SkillTypeOf("flame_skill "), SKILL_NONE);
 }
 
 }  // namespace

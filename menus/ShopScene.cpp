@@ -1,0 +1,54 @@
+#include "menus/ShopScene.h"
+
+#include "content/ItemData.h"
+#include "foundation/Audio.h"
+#include "menus/SceneCode.h"
+#include "platform/ShellCommand.h"
+#include "state/GData.h"
+#include "state/GStorageData.h"
+#include "ui/Bag.h"
+
+CShopScene::CShopScene(CSceneCallBack* callback) : CShopBaseScene(callback, TYPE_SHOP) {
+    m_bag = AddBag(0);
+    m_bag->Update(CGStorageData::Instance().shopItems.ToItems());
+}
+
+bool CShopScene::TouchBegan(engine::Touch* touch) {
+    // The popup does not cover the grid; one popup at a time keeps the answer on its own item.
+    engine::Point point;
+    if (IsItemInfoShown() || !BeginTouch(touch, point)) {
+        return false;
+    }
+    const std::uint16_t id = m_bag->GetItemByPos(point);
+    const Item* item = id != 0 ? CItemData::Instance().GetItem(id) : nullptr;
+    if (item == nullptr) {
+        return false;
+    }
+    m_selected = id;
+    const bool cannotPay =
+        CGStorageData::Instance().money < CMoney(item->buy_gold, item->buy_jewel);
+    ShowItemInfo(*this, *item, cannotPay ? "Getmore" : "Buy", "Cancel");
+    return true;
+}
+
+void CShopScene::OnItemInfoClick(const std::string& button) {
+    CAudio::Instance()->ButtonClick();
+    if (button == "Buy") {
+        Buy(m_selected);
+    } else if (button == "Getmore") {
+        ShellCommand::Send(ShellCommand::kAnalyticsEvent, "shop,more,0");
+        PushScene(SCENE_INAPP, SCENE_SHOP);
+    }
+}
+
+void CShopScene::Buy(std::uint16_t id) {
+    const Item* item = CItemData::Instance().GetItem(id);
+    CGStorageData& saved = CGStorageData::Instance();
+    if (item == nullptr || !saved.items.AddItem(id, 0)) {
+        return;
+    }
+    saved.money.AddGold(-item->buy_gold);
+    saved.money.AddJewel(-item->buy_jewel);
+    CGData::Instance().ToggleMoneyBag();
+    saved.SetDirty(true);
+}
