@@ -35,6 +35,8 @@ CGameApp*& TheApp() {
 }
 
 void FirstSurface(int width, int height) {
+    // Every content read comes after the first surface, whether or not a package was handed.
+    InstallResourceLookup();
     GlView* view = GlView::Instance();
     view->setFrameSize(width, height);
     CEnviroment* environment = CEnviroment::Instance();

@@ -69,8 +69,12 @@ std::unique_ptr<unsigned char[]> ReadEntry(const char* entry, std::size_t* size)
 
 }  // namespace
 
-bool SetPackagePath(const char* path) {
+void InstallResourceLookup() {
     engine::FileUtils::setFileDataReader(&ReadResourceFile);
+}
+
+bool SetPackagePath(const char* path) {
+    InstallResourceLookup();
     if (path == nullptr || std::strstr(path, ".apk") == nullptr) {
         return false;
     }

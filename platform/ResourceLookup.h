@@ -7,8 +7,12 @@
 #include <memory>
 #include <string>
 
+// Installs ReadResourceFile as the engine's resource reader, so that the engine's own loaders
+// follow the same rule; without a package path every relative read then fails.
+void InstallResourceLookup();
+
 // Takes the package archive path when it contains ".apk" (true), otherwise keeps the previous
-// one (false). Also installs ReadResourceFile as the engine's resource reader.
+// one (false). Also installs the lookup as the engine's resource reader.
 bool SetPackagePath(const char* path);
 std::string GetPackagePath();
 

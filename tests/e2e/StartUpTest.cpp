@@ -2,6 +2,8 @@
 // the first surface, the launch hook and the scene manager's start-up work.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,8 +15,10 @@
 #include "menus/CompanyScene.h"
 #include "platform/Enviroment.h"
 #include "platform/GlView.h"
+#include "platform/Native.h"
 #include "platform/ResourceLookup.h"
 #include "state/GData.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -100,6 +104,24 @@ TEST(StartUp, ReportsBeforeTheFirstSurfaceReachNothing) {
     game.Surface();
     EXPECT_NE(game.SceneAs<CCompanyScene>(), nullptr) << "the first surface still starts";
     EXPECT_FALSE(engine::Director::sharedDirector()->isPaused());
+}
+
+// A shell that never hands over its package: relative names are archive entries all the same,
+// so every relative read fails, the engine's too, even with a file of that name at hand.
+TEST(StartUp, WithoutAPackagePathNoRelativeNameIsReadFromTheFolderAtHand) {
+    e2e::GameHarness game;
+    testsupport::TempDir here;
+    here.write("probe.txt", "not a resource");
+    const std::filesystem::path before = std::filesystem::current_path();
+    ASSERT_EQ(::chdir(here.path().c_str()), 0);
+    Native::SetEnviroment(here.file("sdcard").c_str(), e2e::kPackageName, "e2e-user");
+    game.Surface();
+
+    std::size_t size = 0;
+    EXPECT_EQ(engine::FileUtils::getFileData("probe.txt", "rb", &size), nullptr);
+    EXPECT_EQ(ReadResourceFile("probe.txt", "rb", &size), nullptr);
+    EXPECT_EQ(GetPackagePath(), "");
+    std::filesystem::current_path(before);
 }
 
 }  // namespace
