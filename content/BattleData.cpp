@@ -48,9 +48,17 @@ GroupInfo ReadGroup(const CRecord& record, int entries) {
 }  // namespace
 
 CBattleData::CBattleData(const char* name, Globaldef::BATTLEMODE mode) : m_mode(mode) {
+    CIni ini(name);
+    Read(ini);
+}
+
+CBattleData::CBattleData(CIni& ini, Globaldef::BATTLEMODE mode) : m_mode(mode) {
+    Read(ini);
+}
+
+void CBattleData::Read(CIni& ini) {
     CGData& hub = CGData::Instance();
     m_level = hub.GetLevel();
-    CIni ini(name);
 
     CSection* init = ini.GetSection("init");
     const CRecord* first = init != nullptr ? init->First() : nullptr;

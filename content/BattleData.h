@@ -15,6 +15,7 @@ namespace engine {
 class Node;
 }
 
+class CIni;
 class CWave;
 
 class CBattleData {
@@ -37,6 +38,8 @@ public:
     // entries, its wave total and its wave index (0). A missing file or section reads as
     // missing keys.
     CBattleData(const char* name, Globaldef::BATTLEMODE mode);
+    // The same from a record file already read (tests and the fuzz target).
+    CBattleData(CIni& ini, Globaldef::BATTLEMODE mode);
 
     // The start lives after the player's bonus (before the hub's clamp to 100).
     int GetInitLife() const { return m_initLife; }
@@ -71,6 +74,8 @@ public:
     static bool CheckBossName(std::string& name);
 
 private:
+    void Read(CIni& ini);
+
     std::vector<Wave> m_waves;
     int m_initLife = 0;
     int m_initMoney = 0;

@@ -72,6 +72,10 @@ CEventData& CEventData::Instance() {
 
 void CEventData::Load(const char* name) {
     CIni ini(name);
+    Load(ini);
+}
+
+void CEventData::Load(CIni& ini) {
     for (int n = 1;; ++n) {
         CSection* section = ini.GetSection("event" + std::to_string(n));
         if (section == nullptr) {

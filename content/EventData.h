@@ -10,6 +10,7 @@
 #include "content/Condition.h"
 #include "content/Globaldef.h"
 
+class CIni;
 class CRecord;
 class CSection;
 
@@ -56,6 +57,7 @@ public:
 
     // Reads the events of a record file; a section that does not load is skipped.
     void Load(const char* name);
+    void Load(CIni& ini);
     // Applies every event whose conditions are met and marks the saved data dirty when any
     // changed it; a check that changes nothing marks nothing.
     void Check() const;
