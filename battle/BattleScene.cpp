@@ -70,6 +70,9 @@ CBattleScene::CBattleScene(CSceneCallBack* callback) : CBaseScene(callback, fals
         return;
     }
     m_battleData = new CBattleData(map.GetHead().battle.c_str(), Globaldef::BATTLEMODE_NORMAL);
+    // Taken before the first wave is asked for: a battle file without waves ends the battle
+    // there, and its result counts the lives lost from the lives the file set.
+    m_startLives = hub.GetLife();
 
     m_map = CMap::CreateInstance(map.GetHead().picture.c_str());
     const engine::Size picture = m_map->getTextureRect().size;
@@ -94,7 +97,6 @@ CBattleScene::CBattleScene(CSceneCallBack* callback) : CBaseScene(callback, fals
         m_pauseLabel->setVisible(false);
     }
     hub.Join(this);
-    m_startLives = hub.GetLife();
     schedule(schedule_selector(CBattleScene::tick));
     ShowHelp();
     // Odd battles play the second track, even ones the first.

@@ -11,9 +11,13 @@
 #include "battle/ResultNode.h"
 #include "battle/Wave.h"
 #include "content/BattleData.h"
+#include "content/SkillData.h"
+#include "content/SoliderData.h"
 #include "menus/SceneCode.h"
 #include "state/GData.h"
 #include "state/GStorageData.h"
+#include "support/MapFile.h"
+#include "support/TestPackage.h"
 #include "ui/FrameMgr.h"
 #include "ui/Label.h"
 #include "ui/MoneyInfo.h"
@@ -155,6 +159,32 @@ TEST_F(BattleEndTest, TheLastWaveSpentWithLivesLeftIsAVictory) {
     EXPECT_EQ(battle->GetWave(), nullptr);
     ASSERT_NE(battle->GetResult(), nullptr);
     EXPECT_TRUE(battle->GetResult()->GetParam().victory);
+}
+
+TEST_F(BattleEndTest, ABattleFileWithoutWavesIsWonAtOnceWithNoLifeLost) {
+    // The services read the sample first; the package then holds only the map and its battle.
+    CFrameMgr::Instance();
+    CSkillData::Instance();
+    CSoliderData::Instance();
+    CEnergyPool::Instance();
+    testsupport::MapFileSpec map =
+        testsupport::MapFileSpec::FromRows({"####", "...."}, {"....", "...."}, {"....", "...."});
+    map.battle = "nowaves.txt";
+    testsupport::TestPackage package;
+    package.addEnciphered("level1-2.map", map.Bytes());
+    package.addEnciphered("nowaves.txt", "init {\nmoney=100, life=15\n}\n");
+    ASSERT_TRUE(package.install());
+    Start(1, 2, 0);
+    ASSERT_NE(battle->GetMap(), nullptr);
+    ASSERT_NE(battle->GetResult(), nullptr) << "no wave to play";
+    EXPECT_EQ(battle->GetStartLives(), 15);
+    const CResultNode::Param& shown = battle->GetResult()->GetParam();
+    EXPECT_TRUE(shown.victory);
+    EXPECT_EQ(shown.rank, 5);
+    const BattleResult* stored =
+        CGStorageData::Instance().battleResult.GetCampaign(1, 0)->GetResult(2);
+    EXPECT_EQ(stored->left, 15);
+    EXPECT_EQ(stored->lost, 0);
 }
 
 }  // namespace
