@@ -55,12 +55,13 @@ CFrameMgr::CFrameMgr() {
 }
 
 CFrameMgr::~CFrameMgr() {
+    // The cache is trimmed while the lists still hold their frames, so those stay cached.
+    ClearUnused();
     for (FrameList* list : m_owning) {
         for (engine::SpriteFrame* frame : *list) {
             frame->release();
         }
     }
-    ClearUnused();
 }
 
 engine::SpriteFrame* CFrameMgr::GetFrame(const std::string& name) const {

@@ -35,7 +35,7 @@ public:
 
     // Loads the sheets res1 to res5 (the second a JPEG).
     CFrameMgr();
-    // Releases the references the loaded lists hold and drops the cache's unused frames.
+    // Drops the cache's unused frames, then releases the references the loaded lists hold.
     ~CFrameMgr();
     CFrameMgr(const CFrameMgr&) = delete;
     CFrameMgr& operator=(const CFrameMgr&) = delete;

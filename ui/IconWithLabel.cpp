@@ -8,10 +8,11 @@
 
 namespace {
 
-// Design units: the gap left of the icon and between icon and caption, the caption's glyphs.
+// Design units: the gap left of the icon and between icon and caption, the caption's glyphs
+// (0.6 x 14 wide, whole design units as every scaled length).
 constexpr int kGap = 5;
 constexpr int kGlyphHeight = 14;
-constexpr float kGlyphAspect = 0.6f;
+constexpr int kGlyphWidth = static_cast<int>(0.6 * kGlyphHeight);
 
 }  // namespace
 
@@ -28,8 +29,7 @@ CIconWithLabel::CIconWithLabel(engine::Node* parent, ImagePackageInterface& atla
     if (label == nullptr) {
         return;
     }
-    const float glyph = float(ScaleValue(kGlyphHeight));
-    label->SetSize(kGlyphAspect * glyph, glyph);
+    label->SetSize(float(ScaleValue(kGlyphWidth)), float(ScaleValue(kGlyphHeight)));
     const engine::Size& size = m_icon->getTextureRect().size;
     m_icon->addChild(label);
     label->setPosition(size.width + float(ScaleValue(kGap)), size.height * 0.5f);

@@ -16,7 +16,7 @@ class ImagePackageInterface;
 
 class CIconWithLabel {
 public:
-    // Adds the atlas's sprite of the icon to the parent, with the caption (glyphs of 8.4 by 14
+    // Adds the atlas's sprite of the icon to the parent, with the caption (glyphs of 8 by 14
     // design units) to its right. Without such a sprite nothing is added and IsOk is false.
     CIconWithLabel(engine::Node* parent, ImagePackageInterface& atlas, const std::string& icon,
                    const std::string& caption, const std::string& data);

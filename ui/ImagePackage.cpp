@@ -88,13 +88,14 @@ void CImagePackage::Copy(const engine::Image& picture, int factor, int x, int y)
     const int sourceWidth = picture.getWidth();
     const int w = sourceWidth / factor;
     const int h = picture.getHeight() / factor;
-    const int area = factor * factor;
+    // A block of a large factor sums past the int range: 8192 x 8192 bytes of 255 need 35 bits.
+    const std::int64_t area = std::int64_t{factor} * factor;
     const std::uint8_t* source = picture.getData();
     for (int r = 0; r < h; ++r) {
         std::uint8_t* out = &m_pixels[(static_cast<size_t>(y + r) * m_width + x) * kRgb];
         for (int c = 0; c < w; ++c) {
             for (int channel = 0; channel < kRgb; ++channel) {
-                int sum = 0;
+                std::int64_t sum = 0;
                 for (int j = 0; j < factor; ++j) {
                     const std::uint8_t* row =
                         source + (static_cast<size_t>(r) * factor + j) * sourceWidth * bpp;

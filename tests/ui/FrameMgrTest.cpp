@@ -69,6 +69,20 @@ TEST_F(FrameMgrTest, ListsAreBuiltOnceAndHoldAReferenceToEachFrame) {
     EXPECT_EQ(first->getReferenceCount(), refs);
 }
 
+// The manager drops the cache's unused frames while its lists still hold theirs, and only then
+// lets go of those: the frames it handed out stay in the cache, the others go.
+TEST_F(FrameMgrTest, DestructionDropsOnlyTheFramesNoListHeld) {
+    AddSheet("sheet", {{"fire1.png"}, {"fire2.png"}, {"ash.png"}});
+    engine::AutoreleasePool::sharedPool()->clear();  // the cache holds the only references
+    {
+        CFrameMgr frames;
+        ASSERT_EQ(frames.GetFrames("fire").size(), 2u);
+    }
+    EXPECT_NE(Frame("fire1.png"), nullptr);
+    EXPECT_NE(Frame("fire2.png"), nullptr);
+    EXPECT_EQ(Frame("ash.png"), nullptr);
+}
+
 struct DirectionCase {
     const char* name;
     std::vector<const char*> codes;  // the directions that have frames (two each)

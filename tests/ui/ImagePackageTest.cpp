@@ -159,6 +159,15 @@ TEST_F(Atlas, ReducesByAFactorAveragingWholeBlocksOnly) {
     EXPECT_EQ(*atlas.GetRect("odd.jpg"), Rect(1, 0, 50, 25));
 }
 
+// One block of 3000 x 3000 white pixels sums to about 2.3 billion per channel, past an int.
+TEST_F(Atlas, AReductionOfALargePictureToOnePixelKeepsItsColour) {
+    files.add("wide.jpg", testsupport::writeJpeg(Picture(3000, 3000, {255, 255, 255})));
+    CImagePackage atlas(8, 8);
+    ASSERT_TRUE(atlas.AddJpg("wide.jpg", 3000));
+    EXPECT_EQ(*atlas.GetRect("wide.jpg"), Rect(0, 0, 1, 1));
+    ExpectNear(PixelAt(atlas, 0, 0), {255, 255, 255});
+}
+
 TEST_F(Atlas, ReplaceJpgTakesTheOldRectangleWhenThePictureFits) {
     AddRgbPng("old.png", 8, 6, {255, 0, 0});
     AddJpg("same.jpg", 8, 6, {0, 0, 200});

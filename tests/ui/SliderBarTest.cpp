@@ -190,7 +190,8 @@ TEST_F(SliderBarTest, IconWithCaptionAndItsBand) {
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->GetString(), "Tower Wars");
     EXPECT_EQ(caption->getPosition(), Point(64 + 10, 32));
-    EXPECT_FLOAT_EQ(caption->getScaleX(), 0.6f * 28 / 40);
+    // Glyphs of 0.6 x 14 design units, whole units (8) before the screen scale.
+    EXPECT_FLOAT_EQ(caption->getScaleX(), 16.0f / 40);
     EXPECT_FLOAT_EQ(caption->getScaleY(), 28.0f / 40);
 
     row.setPosition(Point(20, 100));
