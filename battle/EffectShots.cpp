@@ -31,16 +31,18 @@ engine::BezierConfig Arc(const engine::Point& from, const engine::Point& to, int
     return arc;
 }
 
-// The impact on the target: the frames once, the effect sticking to the target, then the end.
-template <class Shot>
-void Impact(Shot* shot, engine::Node* target, const CFrameMgr::FrameList& frames, float rate) {
-    shot->stopAllActions();
-    shot->runAction(FollowBy::actionWithTarget(target, engine::Point()));
-    shot->runAction(
-        ThenCall<CEffect>(CEffect::Animation(frames, kImpactFrame / rate), shot, &CEffect::OnEnd));
-}
-
 }  // namespace
+
+CAimedShot::CAimedShot(engine::Node* parent, const std::string& name, engine::Node* target,
+                       const engine::Point& from, int z, float rate)
+    : CEffect(parent, name, from, z, nullptr, 0), m_target(target), m_rate(rate) {}
+
+void CAimedShot::Impact(const CFrameMgr::FrameList& frames) {
+    stopAllActions();
+    runAction(FollowBy::actionWithTarget(m_target, engine::Point()));
+    runAction(ThenCall<CEffect>(CEffect::Animation(frames, kImpactFrame / m_rate), this,
+                                &CEffect::OnEnd));
+}
 
 CArrow* CArrow::CreateInstance(engine::Node* parent, const std::string& name, engine::Node* target,
                                const engine::Point& from, int z, float rate) {
@@ -49,7 +51,7 @@ CArrow* CArrow::CreateInstance(engine::Node* parent, const std::string& name, en
 
 CArrow::CArrow(engine::Node* parent, const std::string& name, engine::Node* target,
                const engine::Point& from, int z, float rate)
-    : CEffect(parent, name, from, z, nullptr, 0), m_target(target), m_rate(rate) {
+    : CAimedShot(parent, name, target, from, z, rate) {
     const float d = kShotFlight / rate;
     runAction(
         ThenCall<CEffect>(engine::MoveTo::create(d, target->getPosition()), this, &CEffect::OnEnd));
@@ -71,7 +73,7 @@ CMissile* CMissile::CreateInstance(engine::Node* parent, const std::string& name
 
 CMissile::CMissile(engine::Node* parent, const std::string& name, engine::Node* target,
                    const engine::Point& from, int z, float rate)
-    : CEffect(parent, name, from, z, nullptr, 0), m_target(target), m_rate(rate) {
+    : CAimedShot(parent, name, target, from, z, rate) {
     const float d = kShotFlight / rate;
     runAction(ThenCall(engine::BezierTo::create(d, Arc(from, target->getPosition(), 40, true)),
                        this, &CMissile::OnEndMove));
@@ -80,7 +82,7 @@ CMissile::CMissile(engine::Node* parent, const std::string& name, engine::Node* 
 }
 
 void CMissile::OnEndMove() {
-    Impact(this, m_target, CFrameMgr::Instance()->GetFrames("bombeffect"), m_rate);
+    Impact(CFrameMgr::Instance()->GetFrames("bombeffect"));
 }
 
 CBezier* CBezier::CreateInstance(engine::Node* parent, const std::string& name,
@@ -91,14 +93,14 @@ CBezier* CBezier::CreateInstance(engine::Node* parent, const std::string& name,
 
 CBezier::CBezier(engine::Node* parent, const std::string& name, engine::Node* target,
                  const engine::Point& from, int z, float rate)
-    : CEffect(parent, name, from, z, nullptr, 0), m_target(target), m_rate(rate) {
+    : CAimedShot(parent, name, target, from, z, rate) {
     runAction(ThenCall(
         engine::BezierTo::create(kShellFlight / rate, Arc(from, target->getPosition(), 80, false)),
         this, &CBezier::OnEndMove));
 }
 
 void CBezier::OnEndMove() {
-    Impact(this, m_target, GetFrameList(), m_rate);
+    Impact(GetFrameList());
 }
 
 CFire* CFire::CreateInstance(engine::Node* parent, const std::string& name, engine::Node* target,
@@ -108,13 +110,13 @@ CFire* CFire::CreateInstance(engine::Node* parent, const std::string& name, engi
 
 CFire::CFire(engine::Node* parent, const std::string& name, engine::Node* target,
              const engine::Point& from, int z, float rate)
-    : CEffect(parent, name, from, z, nullptr, 0), m_target(target), m_rate(rate) {
+    : CAimedShot(parent, name, target, from, z, rate) {
     runAction(ThenCall(engine::MoveTo::create(kShotFlight / rate, target->getPosition()), this,
                        &CFire::OnEndMove));
 }
 
 void CFire::OnEndMove() {
-    Impact(this, m_target, GetFrameList(), m_rate);
+    Impact(GetFrameList());
 }
 
 CBlow* CBlow::CreateInstance(engine::Node* parent, const std::string& name, engine::Node* target,
@@ -124,7 +126,7 @@ CBlow* CBlow::CreateInstance(engine::Node* parent, const std::string& name, engi
 
 CBlow::CBlow(engine::Node* parent, const std::string& name, engine::Node* target,
              const engine::Point& from, int z, float rate)
-    : CEffect(parent, name, from, z, nullptr, 0), m_target(target), m_rate(rate) {
+    : CAimedShot(parent, name, target, from, z, rate) {
     runAction(FollowBy::actionWithTarget(target, engine::Point()));
     runAction(ThenCall<CEffect>(Animation(kImpactFrame / rate), this, &CEffect::OnEnd));
 }

@@ -8,8 +8,25 @@
 
 #include "battle/Effect.h"
 
+// What the shots aimed at one enemy share: the target and the rate their times are divided by.
+class CAimedShot : public CEffect {
+public:
+    engine::Node* GetTarget() const { return m_target; }
+    float GetRate() const { return m_rate; }
+
+protected:
+    CAimedShot(engine::Node* parent, const std::string& name, engine::Node* target,
+               const engine::Point& from, int z, float rate);
+
+    // The impact on the target: the frames once, the shot sticking to the target, then the end.
+    void Impact(const CFrameMgr::FrameList& frames);
+
+    engine::Node* m_target;
+    float m_rate;
+};
+
 // An arrow: flies straight to where the target stood, turned towards the target.
-class CArrow : public CEffect {
+class CArrow : public CAimedShot {
 public:
     static CArrow* CreateInstance(engine::Node* parent, const std::string& name,
                                   engine::Node* target, const engine::Point& from, int z,
@@ -17,90 +34,60 @@ public:
     // A last short move to where the target stands now; nothing binds it.
     void OnEndMove();
 
-    engine::Node* GetTarget() const { return m_target; }
-    float GetRate() const { return m_rate; }
-
 private:
     CArrow(engine::Node* parent, const std::string& name, engine::Node* target,
            const engine::Point& from, int z, float rate);
-
-    engine::Node* m_target;
-    float m_rate;
 };
 
 // A missile: a low arc with its flight frames looping, then an explosion on the target.
-class CMissile : public CEffect {
+class CMissile : public CAimedShot {
 public:
     static CMissile* CreateInstance(engine::Node* parent, const std::string& name,
                                     engine::Node* target, const engine::Point& from, int z,
                                     float rate);
     void OnEndMove();
 
-    engine::Node* GetTarget() const { return m_target; }
-    float GetRate() const { return m_rate; }
-
 private:
     CMissile(engine::Node* parent, const std::string& name, engine::Node* target,
              const engine::Point& from, int z, float rate);
-
-    engine::Node* m_target;
-    float m_rate;
 };
 
 // A shell on a high arc, then its frames played on the target.
-class CBezier : public CEffect {
+class CBezier : public CAimedShot {
 public:
     static CBezier* CreateInstance(engine::Node* parent, const std::string& name,
                                    engine::Node* target, const engine::Point& from, int z,
                                    float rate);
     void OnEndMove();
 
-    engine::Node* GetTarget() const { return m_target; }
-    float GetRate() const { return m_rate; }
-
 private:
     CBezier(engine::Node* parent, const std::string& name, engine::Node* target,
             const engine::Point& from, int z, float rate);
-
-    engine::Node* m_target;
-    float m_rate;
 };
 
 // A direct shot: straight to where the target stood, then its frames played on the target.
-class CFire : public CEffect {
+class CFire : public CAimedShot {
 public:
     static CFire* CreateInstance(engine::Node* parent, const std::string& name,
                                  engine::Node* target, const engine::Point& from, int z,
                                  float rate);
     void OnEndMove();
 
-    engine::Node* GetTarget() const { return m_target; }
-    float GetRate() const { return m_rate; }
-
 private:
     CFire(engine::Node* parent, const std::string& name, engine::Node* target,
           const engine::Point& from, int z, float rate);
-
-    engine::Node* m_target;
-    float m_rate;
 };
 
 // A blow: its frames played on the target; it reports nothing.
-class CBlow : public CEffect {
+class CBlow : public CAimedShot {
 public:
     static CBlow* CreateInstance(engine::Node* parent, const std::string& name,
                                  engine::Node* target, const engine::Point& from, int z,
                                  float rate);
 
-    engine::Node* GetTarget() const { return m_target; }
-    float GetRate() const { return m_rate; }
-
 private:
     CBlow(engine::Node* parent, const std::string& name, engine::Node* target,
           const engine::Point& from, int z, float rate);
-
-    engine::Node* m_target;
-    float m_rate;
 };
 
 // A beam from the shooter to the target, kept stretched between them while its frames play.

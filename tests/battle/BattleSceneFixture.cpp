@@ -6,9 +6,6 @@
 
 #include "battle/Map.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/touch/Touch.h"
-#include "engine/touch/TouchDispatcher.h"
-#include "engine/touch/TouchSet.h"
 #include "foundation/TouchHelper.h"
 #include "platform/Enviroment.h"
 #include "state/GData.h"
@@ -16,18 +13,6 @@
 #include "ui/Bar.h"
 
 namespace battlescene {
-namespace {
-
-constexpr float kScreenHeight = 640;
-
-void Dispatch(engine::Touch* touch,
-              void (engine::TouchDispatcher::*phase)(const engine::TouchSet&, engine::Event*)) {
-    engine::TouchSet set;
-    set.add(touch);
-    (engine::Director::sharedDirector()->getTouchDispatcher()->*phase)(set, nullptr);
-}
-
-}  // namespace
 
 void BattleSceneTest::SetUp() {
     EngineFixture::SetUp();
@@ -79,46 +64,6 @@ void BattleSceneTest::SkipTutorial() {
 
 void BattleSceneTest::Learn(Globaldef::SKILL_TYPE skill, int level) {
     CGStorageData::Instance().gameData.skills[skill] = std::uint8_t(level);
-}
-
-engine::Touch* BattleSceneTest::TouchAt(const engine::Point& point) {
-    engine::Touch* touch = engine::Touch::create();
-    MoveTo(touch, point);
-    return touch;
-}
-
-void BattleSceneTest::MoveTo(engine::Touch* touch, const engine::Point& point) {
-    touch->setTouchInfo(0, point.x, kScreenHeight - point.y);
-}
-
-void BattleSceneTest::Began(engine::Touch* touch) {
-    Dispatch(touch, &engine::TouchDispatcher::touchesBegan);
-}
-
-void BattleSceneTest::Moved(engine::Touch* touch) {
-    Dispatch(touch, &engine::TouchDispatcher::touchesMoved);
-}
-
-void BattleSceneTest::Ended(engine::Touch* touch) {
-    Dispatch(touch, &engine::TouchDispatcher::touchesEnded);
-}
-
-void BattleSceneTest::Cancelled(engine::Touch* touch) {
-    Dispatch(touch, &engine::TouchDispatcher::touchesCancelled);
-}
-
-void BattleSceneTest::Tap(const engine::Point& point) {
-    engine::Touch* touch = TouchAt(point);
-    Began(touch);
-    Ended(touch);
-}
-
-void BattleSceneTest::Drag(const engine::Point& from, const engine::Point& to) {
-    engine::Touch* touch = TouchAt(from);
-    Began(touch);
-    MoveTo(touch, to);
-    Moved(touch);
-    Ended(touch);
 }
 
 engine::Point BattleSceneTest::ScreenPoint(const engine::Node* node) {

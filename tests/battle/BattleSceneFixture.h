@@ -23,6 +23,7 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/SamplePack.h"
 #include "support/TempDir.h"
+#include "support/TouchInput.h"
 #include "ui/SceneCallBack.h"
 
 class CBarItem;
@@ -40,7 +41,7 @@ public:
     std::vector<std::pair<int, int>> requests;
 };
 
-class BattleSceneTest : public enginetest::EngineFixture {
+class BattleSceneTest : public enginetest::EngineFixture, public testsupport::TouchInput {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -55,17 +56,6 @@ protected:
     static void SkipTutorial();
     // The player has learned that level of a skill.
     static void Learn(Globaldef::SKILL_TYPE skill, int level = 1);
-
-    // Touches at screen points.
-    static engine::Touch* TouchAt(const engine::Point& point);
-    static void MoveTo(engine::Touch* touch, const engine::Point& point);
-    void Began(engine::Touch* touch);
-    void Moved(engine::Touch* touch);
-    void Ended(engine::Touch* touch);
-    void Cancelled(engine::Touch* touch);
-    void Tap(const engine::Point& point);
-    // A finger down at from, one move to to, and up there.
-    void Drag(const engine::Point& from, const engine::Point& to);
 
     // The screen point at the centre of a node (a bar item, a button).
     static engine::Point ScreenPoint(const engine::Node* node);

@@ -23,17 +23,37 @@ TEST(Lifecycle, TheBackgroundPausesTheGameAndWritesBothSaves) {
     game.Start();
     ASSERT_FALSE(std::filesystem::exists(game.AppFile("save.dat"))) << "a first start";
     std::vector<bool> told;
+    // What the other hooks had done when the flag was told: the music is paused before the
+    // flag is set and the save written after it; coming back the flag is cleared last.
+    struct Moment {
+        std::string sound;
+        bool paused;
+        bool saved;
+        bool operator==(const Moment&) const = default;
+    };
+    std::vector<Moment> moments;
     struct Watcher : CGDataCallBack {
-        explicit Watcher(std::vector<bool>& told) : told(told) { CGData::Instance().Join(this); }
+        Watcher(const e2e::GameHarness& game, std::vector<bool>& told, std::vector<Moment>& moments)
+            : game(game), told(told), moments(moments) {
+            CGData::Instance().Join(this);
+        }
         ~Watcher() override { CGData::Instance().Leave(this); }
-        void OnEnterBackGroundChanged(bool b) override { told.push_back(b); }
+        void OnEnterBackGroundChanged(bool b) override {
+            told.push_back(b);
+            moments.push_back({game.Sounds().empty() ? "" : game.Sounds().back(),
+                               engine::Director::sharedDirector()->isPaused(),
+                               std::filesystem::exists(game.AppFile("save.dat"))});
+        }
+        const e2e::GameHarness& game;
         std::vector<bool>& told;
-    } watcher(told);
+        std::vector<Moment>& moments;
+    } watcher(game, told, moments);
 
     game.Pause();
     engine::Director* director = engine::Director::sharedDirector();
     EXPECT_TRUE(director->isPaused());
     EXPECT_EQ(told, std::vector<bool>{true});
+    EXPECT_EQ(moments, (std::vector<Moment>{{"pause", false, false}}));
     EXPECT_TRUE(std::filesystem::is_regular_file(game.AppFile("save.dat")));
     EXPECT_TRUE(std::filesystem::is_regular_file(game.WritableFile("save.dat")));
     EXPECT_EQ(game.Sounds().back(), "pause") << "the music pauses";
@@ -44,6 +64,7 @@ TEST(Lifecycle, TheBackgroundPausesTheGameAndWritesBothSaves) {
     game.Resume();
     EXPECT_FALSE(director->isPaused());
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    EXPECT_EQ(moments.back(), (Moment{"resume", false, true})) << "resumed before the flag";
     EXPECT_EQ(game.Sounds().back(), "resume");
 }
 

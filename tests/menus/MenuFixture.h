@@ -19,8 +19,6 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/sound/RecordingSoundEngine.h"
 #include "engine/touch/Touch.h"
-#include "engine/touch/TouchDispatcher.h"
-#include "engine/touch/TouchSet.h"
 #include "foundation/Audio.h"
 #include "foundation/ScaleValue.h"
 #include "platform/Enviroment.h"
@@ -30,6 +28,7 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/SamplePack.h"
 #include "support/TempDir.h"
+#include "support/TouchInput.h"
 #include "ui/SceneCallBack.h"
 
 namespace menutest {
@@ -61,7 +60,9 @@ inline void ResetSavedProgress() {
     saved.purchaseData = CPurchaseData();
 }
 
-class MenuFixture : public enginetest::EngineFixture, public CSceneCallBack {
+class MenuFixture : public enginetest::EngineFixture,
+                    public testsupport::TouchInput,
+                    public CSceneCallBack {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
@@ -140,28 +141,6 @@ protected:
         return int(std::count(calls.begin(), calls.end(), "effect click.mp3"));
     }
 
-    // Touches at view points (y upwards), through the director's dispatcher.
-    static engine::Touch* TouchAt(float x, float y) {
-        engine::Touch* touch = engine::Touch::create();
-        touch->setTouchInfo(0, x, 640 - y);
-        return touch;
-    }
-    static void MoveTo(engine::Touch* touch, float x, float y) {
-        touch->setTouchInfo(0, x, 640 - y);
-    }
-    void Began(engine::Touch* touch) { Dispatch(touch, &engine::TouchDispatcher::touchesBegan); }
-    void Moved(engine::Touch* touch) { Dispatch(touch, &engine::TouchDispatcher::touchesMoved); }
-    void Ended(engine::Touch* touch) { Dispatch(touch, &engine::TouchDispatcher::touchesEnded); }
-    void Cancelled(engine::Touch* touch) {
-        Dispatch(touch, &engine::TouchDispatcher::touchesCancelled);
-    }
-    void Tap(float x, float y) {
-        engine::Touch* touch = TouchAt(x, y);
-        Began(touch);
-        Ended(touch);
-    }
-    void Tap(const engine::Point& p) { Tap(p.x, p.y); }
-
     // Design units as view units.
     static float S(int designUnits) { return float(ScaleValue(designUnits)); }
     static engine::Point At(int x, int y) { return engine::Point(S(x), S(y)); }
@@ -184,14 +163,6 @@ protected:
     engine::RecordingSoundEngine* sound = nullptr;
     engine::Scene* shown = nullptr;
     Requests requests;
-
-private:
-    void Dispatch(engine::Touch* touch,
-                  void (engine::TouchDispatcher::*phase)(const engine::TouchSet&, engine::Event*)) {
-        engine::TouchSet set;
-        set.add(touch);
-        (director()->getTouchDispatcher()->*phase)(set, nullptr);
-    }
 };
 
 }  // namespace menutest

@@ -12,11 +12,10 @@
 #include "content/ItemData.h"
 #include "engine/sound/RecordingSoundEngine.h"
 #include "engine/touch/Touch.h"
-#include "engine/touch/TouchDispatcher.h"
-#include "engine/touch/TouchSet.h"
 #include "foundation/ScaleValue.h"
 #include "platform/Enviroment.h"
 #include "platform/ResourceLookup.h"
+#include "support/TouchInput.h"
 
 namespace uitest {
 
@@ -64,7 +63,7 @@ inline std::vector<SolidFrame> WidgetFrames() {
     return frames;
 }
 
-class WidgetFixture : public UiFixture {
+class WidgetFixture : public UiFixture, public testsupport::TouchInput {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
@@ -135,26 +134,6 @@ protected:
         return int(std::count(calls.begin(), calls.end(), "effect click.mp3"));
     }
 
-    // A touch at a screen point (y upwards); the view reports y downwards from the top.
-    static engine::Touch* TouchAt(float x, float y) {
-        engine::Touch* touch = engine::Touch::create();
-        touch->setTouchInfo(0, x, 640 - y);
-        return touch;
-    }
-    static void MoveTo(engine::Touch* touch, float x, float y) {
-        touch->setTouchInfo(0, x, 640 - y);
-    }
-
-    // Whole touch events through the director's dispatcher, as the view hands them on.
-    void Began(engine::Touch* touch) { Dispatch(touch, &engine::TouchDispatcher::touchesBegan); }
-    void Moved(engine::Touch* touch) { Dispatch(touch, &engine::TouchDispatcher::touchesMoved); }
-    void Ended(engine::Touch* touch) { Dispatch(touch, &engine::TouchDispatcher::touchesEnded); }
-    void Tap(float x, float y) {
-        engine::Touch* touch = TouchAt(x, y);
-        Began(touch);
-        Ended(touch);
-    }
-
     // Seconds as whole fixed frames.
     void Wait(float seconds) { step(int(seconds / enginetest::kFrame + 0.5f)); }
 
@@ -163,13 +142,6 @@ protected:
     engine::RecordingSoundEngine* sound = nullptr;
 
 private:
-    void Dispatch(engine::Touch* touch,
-                  void (engine::TouchDispatcher::*phase)(const engine::TouchSet&, engine::Event*)) {
-        engine::TouchSet set;
-        set.add(touch);
-        (director()->getTouchDispatcher()->*phase)(set, nullptr);
-    }
-
     std::string savedSubPath_;
 };
 

@@ -11,9 +11,6 @@
 #include "battle/Map.h"
 #include "content/MapData.h"
 #include "engine/director/Director.h"
-#include "engine/touch/Touch.h"
-#include "engine/touch/TouchDispatcher.h"
-#include "engine/touch/TouchSet.h"
 #include "foundation/TouchHelper.h"
 #include "platform/Enviroment.h"
 #include "state/GData.h"
@@ -21,6 +18,7 @@
 #include "support/FrameProbe.h"
 #include "support/GlWindow.h"
 #include "support/SamplePack.h"
+#include "support/TouchInput.h"
 #include "ui/Bar.h"
 
 namespace {
@@ -28,19 +26,7 @@ namespace {
 using engine::Point;
 using testsupport::Picture;
 using testsupport::Rgba;
-
-void Dispatch(engine::Touch* touch,
-              void (engine::TouchDispatcher::*phase)(const engine::TouchSet&, engine::Event*)) {
-    engine::TouchSet set;
-    set.add(touch);
-    (engine::Director::sharedDirector()->getTouchDispatcher()->*phase)(set, nullptr);
-}
-
-engine::Touch* TouchAt(const Point& p) {
-    engine::Touch* touch = engine::Touch::create();
-    touch->setTouchInfo(0, p.x, 640 - p.y);
-    return touch;
-}
+using Touches = testsupport::TouchInput;
 
 Point OnScreen(const engine::Node* node) {
     return node->getParent()->convertToWorldSpace(node->getPosition());
@@ -73,17 +59,15 @@ TEST(BattleRender, ATowerDragOverTheBoard) {
     director->step(1.0f / 64);
     // The popup goes with a touch; a gun goes onto tile (5, 5); a second one is held over the
     // free tile (7, 3), its ring blue and the overlay showing.
-    engine::Touch* close = TouchAt(Point(120, 520));
-    Dispatch(close, &engine::TouchDispatcher::touchesBegan);
-    Dispatch(close, &engine::TouchDispatcher::touchesEnded);
+    Touches::Tap(120, 520);
     const Point gun = OnScreen(battle->GetTowerBar()->GetItems().at(0));
     for (Globaldef::Point tile : {Globaldef::Point{5, 5}, Globaldef::Point{7, 3}}) {
-        engine::Touch* drag = TouchAt(gun);
-        Dispatch(drag, &engine::TouchDispatcher::touchesBegan);
-        drag->setTouchInfo(0, (float(tile.x) + 0.5f) * 80, 640 - (float(tile.y) - 0.5f) * 80);
-        Dispatch(drag, &engine::TouchDispatcher::touchesMoved);
+        engine::Touch* drag = Touches::TouchAt(gun);
+        Touches::Began(drag);
+        Touches::MoveTo(drag, (float(tile.x) + 0.5f) * 80, (float(tile.y) - 0.5f) * 80);
+        Touches::Moved(drag);
         if (tile.x == 5) {
-            Dispatch(drag, &engine::TouchDispatcher::touchesEnded);
+            Touches::Ended(drag);
         }
     }
     director->step(1.0f / 64);
