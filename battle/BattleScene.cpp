@@ -24,10 +24,6 @@
 
 namespace {
 
-// Design units of the 480 x 320 screen and of a tile.
-constexpr int kScreenWidth = 480;
-constexpr int kScreenHeight = 320;
-constexpr int kTile = 40;
 constexpr int kPauseSize = 30;
 
 float S(int designUnits) {
@@ -35,7 +31,7 @@ float S(int designUnits) {
 }
 
 engine::Point ScreenCentre() {
-    return engine::Point(S(kScreenWidth / 2), S(kScreenHeight / 2));
+    return engine::Point(S(kDesignWidth / 2), S(kDesignHeight / 2));
 }
 
 // The first battle of the game, while no battle of the easiest difficulty has been won.
@@ -76,8 +72,8 @@ CBattleScene::CBattleScene(CSceneCallBack* callback) : CBaseScene(callback, fals
 
     m_map = CMap::CreateInstance(map.GetHead().picture.c_str());
     const engine::Size picture = m_map->getTextureRect().size;
-    m_map->SetMapPos(engine::Point((S(kScreenWidth) - picture.width) * 0.5f,
-                                   (S(kScreenHeight) - picture.height) * 0.5f));
+    m_map->SetMapPos(engine::Point((S(kDesignWidth) - picture.width) * 0.5f,
+                                   (S(kDesignHeight) - picture.height) * 0.5f));
     addChild(m_map);
 
     CreateTowerBar();
@@ -186,16 +182,16 @@ bool CBattleScene::ShowHelp() {
             break;
         case 1:
             m_tips = CSkillBarTips::CreateInstance();
-            m_tips->setPosition(S(kScreenWidth - 105) - float(m_tips->GetW() / 2),
-                                S(kScreenHeight / 2));
+            m_tips->setPosition(S(kDesignWidth - 105) - float(m_tips->GetW() / 2),
+                                S(kDesignHeight / 2));
             break;
         case 2:
             m_tips = CInfoBarTips::CreateInstance();
-            m_tips->setPosition(S(kScreenWidth / 2), S(kScreenHeight - 130));
+            m_tips->setPosition(S(kDesignWidth / 2), S(kDesignHeight - 130));
             break;
         case 3:
             m_tips = CHighlandTips::CreateInstance();
-            m_tips->setPosition(S(kScreenWidth - 40) - float(m_tips->GetW() / 2), S(120));
+            m_tips->setPosition(S(kDesignWidth - 40) - float(m_tips->GetW() / 2), S(120));
             break;
         case 4:
             m_helpStep = kNoHelp;
@@ -362,18 +358,18 @@ void CBattleScene::FinishTouch(engine::Touch* touch, bool cancelled) {
 void CBattleScene::ValidateMapPos() {
     engine::Point p = m_map->getPosition();
     const engine::Size size = m_map->getTextureRect().size;
-    const float tile = S(kTile);
+    const float tile = S(kTileSide);
     // The upper bound is tested first: a picture smaller than the screen by more than two
     // tiles ends at the lower bound.
     if (p.x > tile) {
         p.x = tile;
-    } else if (p.x < S(kScreenWidth) - size.width - tile) {
-        p.x = S(kScreenWidth) - size.width - tile;
+    } else if (p.x < S(kDesignWidth) - size.width - tile) {
+        p.x = S(kDesignWidth) - size.width - tile;
     }
     if (p.y > tile) {
         p.y = tile;
-    } else if (p.y < S(kScreenHeight) - size.height - tile) {
-        p.y = S(kScreenHeight) - size.height - tile;
+    } else if (p.y < S(kDesignHeight) - size.height - tile) {
+        p.y = S(kDesignHeight) - size.height - tile;
     }
     m_map->SetMapPos(p);
 }

@@ -8,12 +8,12 @@
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
 #include "engine/actions/RepeatForever.h"
+#include "foundation/ScaleValue.h"
 #include "ui/FrameMgr.h"
 
 namespace DragRule {
 namespace {
 
-constexpr int kTile = 40;  // design units
 constexpr float kFrameDelay = 0.2f;
 
 }  // namespace
@@ -40,7 +40,7 @@ Globaldef::Point TargetTile(const engine::Point& screen) {
 }
 
 int GetRange(const Globaldef::Point& tile, float range, bool terrain) {
-    const float side = float(ScaleValue(kTile));
+    const float side = float(ScaleValue(kTileSide));
     if (!terrain) {
         return Numeric::ToInt(range * side);
     }

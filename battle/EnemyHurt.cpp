@@ -8,6 +8,7 @@
 #include "battle/EffectShots.h"
 #include "battle/Enemy.h"
 #include "battle/Hp.h"
+#include "battle/Map.h"
 #include "content/ItemData.h"
 #include "content/Numeric.h"
 #include "foundation/Audio.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kEffectZ = 3;
 constexpr const char* kCritical = "eff_critical";
 
 // Kinds of shot (SoliderInfo::effect_type).
@@ -183,54 +183,60 @@ void CEnemy::Track(unsigned id, CEffect* effect) {
 // its hit stays queued and never lands.
 void CEnemy::AddArrowEffect(const std::string& name, const engine::Point& from, unsigned id) {
     if (getParent() != nullptr) {
-        Track(id, CArrow::CreateInstance(getParent(), name, this, from, kEffectZ, Rate()));
+        Track(id,
+              CArrow::CreateInstance(getParent(), name, this, from, CMap::kEffectZOrder, Rate()));
     }
 }
 
 void CEnemy::AddLightEffect(const std::string& name, const engine::Point& from, unsigned id) {
     if (getParent() != nullptr) {
-        Track(id, CLight::CreateInstance(getParent(), name, from, this, kEffectZ, Rate()));
+        Track(id,
+              CLight::CreateInstance(getParent(), name, from, this, CMap::kEffectZOrder, Rate()));
     }
 }
 
 void CEnemy::AddMissileEffect(const std::string& name, const engine::Point& from, unsigned id) {
     if (getParent() != nullptr) {
-        Track(id, CMissile::CreateInstance(getParent(), name, this, from, kEffectZ, Rate()));
+        Track(id,
+              CMissile::CreateInstance(getParent(), name, this, from, CMap::kEffectZOrder, Rate()));
     }
 }
 
 void CEnemy::AddBezierEffect(const std::string& name, const engine::Point& from, unsigned id) {
     if (getParent() != nullptr) {
-        Track(id, CBezier::CreateInstance(getParent(), name, this, from, kEffectZ, Rate()));
+        Track(id,
+              CBezier::CreateInstance(getParent(), name, this, from, CMap::kEffectZOrder, Rate()));
     }
 }
 
 void CEnemy::AddFireEffect(const std::string& name, const engine::Point& from, unsigned id) {
     if (getParent() != nullptr) {
-        Track(id, CFire::CreateInstance(getParent(), name, this, from, kEffectZ, Rate()));
+        Track(id,
+              CFire::CreateInstance(getParent(), name, this, from, CMap::kEffectZOrder, Rate()));
     }
 }
 
 void CEnemy::AddBlowEffect(const std::string& name, const engine::Point& from) {
     if (getParent() != nullptr) {
-        CBlow::CreateInstance(getParent(), name, this, from, kEffectZ, Rate());
+        CBlow::CreateInstance(getParent(), name, this, from, CMap::kEffectZOrder, Rate());
     }
 }
 
 void CEnemy::AddCriEffect(const std::string& name, const engine::Point& point) {
     if (getParent() != nullptr) {
-        CCriEffect::CreateInstance(getParent(), name, point, kEffectZ);
+        CCriEffect::CreateInstance(getParent(), name, point, CMap::kEffectZOrder);
     }
 }
 
 void CEnemy::AddFlyEffect(const std::string& name, const engine::Point& point) {
     if (getParent() != nullptr) {
-        CFlyEffect::CreateInstance(getParent(), name, getPosition(), point, kEffectZ, true);
+        CFlyEffect::CreateInstance(getParent(), name, getPosition(), point, CMap::kEffectZOrder,
+                                   true);
     }
 }
 
 void CEnemy::AddBodyEffect(const std::string& name, float seconds) {
-    CBodyEffect::CreateInstance(this, name, kEffectZ, seconds, Rate());
+    CBodyEffect::CreateInstance(this, name, CMap::kEffectZOrder, seconds, Rate());
 }
 
 void CEnemy::AddHeadEffect(const std::string& name, float seconds) {

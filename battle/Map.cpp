@@ -10,7 +10,6 @@
 namespace {
 
 // The tile size in design units.
-constexpr int kTile = 40;
 
 // Every tile's colour while a magic is dragged, and the colour a tower drag starts from.
 constexpr engine::Color4B kFaint{0, 0, 16, 10};
@@ -51,7 +50,7 @@ void CMap::ShowGrid(bool magic) {
     const CMapData& map = CMapData::Instance();
     const int width = map.GetWidth();
     const int height = map.GetHeight();
-    const int tile = ScaleValue(kTile);
+    const int tile = ScaleValue(kTileSide);
     const bool first = m_grid == nullptr;
     if (first) {
         m_tiles.assign(std::size_t(width) * std::size_t(height), nullptr);

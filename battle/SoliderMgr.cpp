@@ -1,17 +1,12 @@
 #include "battle/SoliderMgr.h"
 
+#include "battle/Map.h"
 #include "battle/PropertyTable.h"
 #include "battle/Solider.h"
 #include "content/MapData.h"
 #include "content/Numeric.h"
 #include "foundation/ScaleValue.h"
 #include "foundation/TouchHelper.h"
-
-namespace {
-
-constexpr int kRingZ = 4;
-
-}  // namespace
 
 CSoliderMgr::~CSoliderMgr() {
     if (m_ring) {
@@ -74,7 +69,7 @@ bool CSoliderMgr::TouchBegan(engine::Touch* touch) {
     } else {
         m_ring = CProperty::CreateInstance(this, radius);
         if (engine::Node* board = solider->getParent()) {
-            board->addChild(m_ring.get(), kRingZ);
+            board->addChild(m_ring.get(), CMap::kSelectZOrder);
         }
     }
     m_ring->setPosition(solider->getPosition());

@@ -265,8 +265,9 @@ template <class CallBack>
 bool CSoliderProperty<CallBack>::TouchBegan(engine::Touch* touch) {
     const engine::Point screen = TouchHelper::GetGlTouchPoint(touch);
     const engine::Size& size = m_pictureRect.size;
-    const engine::Point point(screen.x - (static_cast<float>(ScaleValue(480)) - size.width) / 2,
-                              screen.y - (static_cast<float>(ScaleValue(320)) - size.height) / 2);
+    const engine::Point point(
+        screen.x - (static_cast<float>(ScaleValue(kDesignWidth)) - size.width) / 2,
+        screen.y - (static_cast<float>(ScaleValue(kDesignHeight)) - size.height) / 2);
     // Only a button that reacts lets the touch through to the menu: anything else would reach
     // the screen under the dialog.
     for (CMenuItemFrame* button : {m_upgrade, m_close, m_items[0], m_items[1]}) {

@@ -1,6 +1,7 @@
 #include "battle/Wave.h"
 
 #include "battle/Enemy.h"
+#include "battle/Map.h"
 #include "content/Numeric.h"
 #include "engine/scene/Node.h"
 #include "foundation/ScaleValue.h"
@@ -63,7 +64,7 @@ void CWave::Spawn() {
     const Globaldef::Entry entry = group.GetEntry(group.enemy.fly != 0);
     CEnemy* enemy = CEnemy::CreateInstance(static_cast<int>(m_total), m_spawned, group.name.c_str(),
                                            group.boss, group.enemy, entry);
-    m_parent->addChild(enemy, 2);
+    m_parent->addChild(enemy, CMap::kEnemyZOrder);
     enemy->SetAcc(GameSpeed());
     m_slots[m_spawned] = enemy;
     ++m_spawned;

@@ -39,7 +39,8 @@ engine::Point TouchHelper::GetGlTouchPoint(const engine::Touch* touch) {
 
 bool TouchHelper::TouchIsInMap(const engine::Touch* touch) {
     const engine::Point p = GetGlTouchPoint(touch);
-    return p.x >= 0 && p.y >= 0 && p.x < float(ScaleValue(480)) && p.y < float(ScaleValue(320));
+    return p.x >= 0 && p.y >= 0 && p.x < float(ScaleValue(kDesignWidth)) &&
+           p.y < float(ScaleValue(kDesignHeight));
 }
 
 bool TouchHelper::IsInMap(const Globaldef::Point& tile) {
@@ -92,8 +93,9 @@ engine::Point TouchHelper::GetAngleRangePoint(const engine::Point& p, int angle,
 }
 
 engine::Point TouchHelper::GetAngleEdgePoint(const engine::Point& p, int angle) {
-    const float right = float(ScaleValue(320));
-    const float top = float(ScaleValue(480));
+    // The design frame with its sides exchanged: 320 across, 480 up.
+    const float right = float(ScaleValue(kDesignHeight));
+    const float top = float(ScaleValue(kDesignWidth));
     const int a = FoldAngle(angle);
     switch (a) {
         case 0:

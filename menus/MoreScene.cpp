@@ -21,7 +21,6 @@ namespace {
 
 // Design units.
 constexpr int kRowsX = 10;
-constexpr int kScreenHeight = 320;
 constexpr int kAtlasSize = 1024;
 constexpr float kExitScale = 0.7f;
 
@@ -79,7 +78,7 @@ int CMoreScene::Init(const std::string& folder) {
         }
         if (m_rowHeight == 0) {
             m_rowHeight = row->GetHeight();
-            m_top = ScaleValue(kScreenHeight) - m_rowHeight;
+            m_top = ScaleValue(kDesignHeight) - m_rowHeight;
         }
         row->setPosition(
             engine::Point(float(m_x), float(m_top - int(m_rows.size()) * m_rowHeight)));
@@ -117,7 +116,7 @@ void CMoreScene::Move(int rows) {
     if (m_rowHeight <= 0) {
         return;
     }
-    const int visible = ScaleValue(kScreenHeight) / m_rowHeight;
+    const int visible = ScaleValue(kDesignHeight) / m_rowHeight;
     const int last = std::max(int(m_rows.size()) - visible, 0);
     const int scroll = std::clamp(m_scroll + rows, 0, last);
     if (scroll == m_scroll) {

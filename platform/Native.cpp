@@ -3,6 +3,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/Log.h"
 #include "engine/texture/TextureCache.h"
+#include "foundation/ScaleValue.h"
 #include "platform/DownloadMgr.h"
 #include "platform/Enviroment.h"
 #include "platform/GameApp.h"
@@ -15,10 +16,6 @@
 #include "state/GData.h"
 
 namespace {
-
-// The layout frame of the game, multiplied by the screen scale for the view.
-constexpr int kDesignWidth = 480;
-constexpr int kDesignHeight = 320;
 
 engine::Director* TheDirector() {
     return engine::Director::sharedDirector();
