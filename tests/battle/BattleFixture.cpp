@@ -96,27 +96,14 @@ void LoadContentOnce() {
     static const bool loaded = [] {
         // The game's one screen scale: a tile is 80 board units.
         CEnviroment::Instance()->SetScreenSize(960, 640);
-        const std::vector<SheetFrame> frames = BattleFrames();
-        int width = 0;
-        int height = 1;
-        for (const SheetFrame& f : frames) {
-            width += f.width;
-            height = std::max(height, f.height);
-        }
-        testsupport::Picture picture(width, height, {200, 120, 40, 255});
-        std::vector<engine::SheetFrame> described;
-        float x = 0;
-        for (const SheetFrame& f : frames) {
-            const engine::Size size(float(f.width), float(f.height));
-            described.push_back({f.name, engine::Rect(x, 0, size.width, size.height), false,
-                                 engine::Point(), size});
-            x += size.width;
-        }
-        const std::vector<uint8_t> png = testsupport::writePng(picture);
+        constexpr testsupport::Rgba kColour{200, 120, 40, 255};
+        const testsupport::SolidSheet sheet = testsupport::layOutSolidSheet(
+            BattleFrames(), [&](std::size_t) { return kColour; }, kColour);
+        const std::vector<uint8_t> png = testsupport::writePng(sheet.picture);
         testsupport::TestPackage package;
         package.addFile("res1.png",
                         std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
-        package.addFile("res1.plist", testsupport::writeSheetDescription(described));
+        package.addFile("res1.plist", testsupport::writeSheetDescription(sheet.frames));
         package.addEnciphered("item.txt", kItems);
         if (!package.install()) {
             return false;

@@ -145,28 +145,14 @@ std::vector<FrameSize> Frames() {
 
 // The sheet "tower": the frames above side by side.
 void AddSheet(testsupport::TestPackage& package) {
-    const std::vector<FrameSize> frames = Frames();
-    int width = 0;
-    int height = 1;
-    for (const FrameSize& f : frames) {
-        width += f.width;
-        height = std::max(height, f.height);
-    }
-    testsupport::Picture picture(width, height, {0, 0, 0, 0});
-    std::vector<engine::SheetFrame> described;
-    int x = 0;
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        const FrameSize& f = frames[i];
-        picture.fill(x, 0, f.width, f.height, {uint8_t(10 + i), 90, 200});
-        const engine::Size size(float(f.width), float(f.height));
-        described.push_back({f.name, engine::Rect(float(x), 0, size.width, size.height), false,
-                             engine::Point(), size});
-        x += f.width;
-    }
-    const std::vector<uint8_t> png = testsupport::writePng(picture);
+    const testsupport::SolidSheet sheet =
+        testsupport::layOutSolidSheet(Frames(), [](std::size_t i) {
+            return testsupport::Rgba{uint8_t(10 + i), 90, 200};
+        });
+    const std::vector<uint8_t> png = testsupport::writePng(sheet.picture);
     package.addFile("tower.png",
                     std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
-    package.addFile("tower.plist", testsupport::writeSheetDescription(described));
+    package.addFile("tower.plist", testsupport::writeSheetDescription(sheet.frames));
 }
 
 // "char.png": one 40 x 40 cell per character from the space to "z".

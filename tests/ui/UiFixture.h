@@ -57,25 +57,14 @@ protected:
     // Writes sheet.png and sheet.plist with the frames side by side and loads them into the
     // engine's frame cache.
     void AddSheet(const std::string& sheet, const std::vector<SolidFrame>& frames) {
-        int width = 0;
-        int height = 1;
-        for (const SolidFrame& f : frames) {
-            width += f.width;
-            height = std::max(height, f.height);
-        }
-        Picture picture(std::max(width, 1), height, {0, 0, 0, 0});
-        std::vector<engine::SheetFrame> described;
-        int x = 0;
-        for (std::size_t i = 0; i < frames.size(); ++i) {
-            const SolidFrame& f = frames[i];
-            picture.fill(x, 0, f.width, f.height, FrameColour(int(i)));
-            described.push_back({f.name, engine::Rect(float(x), 0, float(f.width), float(f.height)),
-                                 false, engine::Point(),
-                                 engine::Size(float(f.width), float(f.height))});
-            x += f.width;
-        }
-        files.add(sheet + ".png", testsupport::writePng(picture));
-        files.add(sheet + ".plist", testsupport::writeSheetDescription(described));
+        AddLaidOutSheet(sheet, testsupport::layOutSolidSheet(
+                                   frames, [](std::size_t i) { return FrameColour(int(i)); }));
+    }
+
+    // Writes a laid-out sheet as sheet.png and sheet.plist and loads it into the frame cache.
+    void AddLaidOutSheet(const std::string& sheet, const testsupport::SolidSheet& laidOut) {
+        files.add(sheet + ".png", testsupport::writePng(laidOut.picture));
+        files.add(sheet + ".plist", testsupport::writeSheetDescription(laidOut.frames));
         ASSERT_TRUE(engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
             sheet + ".plist", sheet + ".png"));
     }

@@ -100,32 +100,9 @@ protected:
     // small enough to write and read quickly for every test.
     void AddPackedSheet(const std::string& sheet, const std::vector<SolidFrame>& frames) {
         constexpr int kWidth = 1024;
-        std::vector<engine::SheetFrame> described;
-        int x = 0;
-        int y = 0;
-        int rowHeight = 0;
-        for (const SolidFrame& f : frames) {
-            if (x + f.width > kWidth) {
-                x = 0;
-                y += rowHeight;
-                rowHeight = 0;
-            }
-            described.push_back(
-                {f.name, engine::Rect(float(x), float(y), float(f.width), float(f.height)), false,
-                 engine::Point(), engine::Size(float(f.width), float(f.height))});
-            x += f.width;
-            rowHeight = std::max(rowHeight, f.height);
-        }
-        Picture picture(kWidth, y + rowHeight, {0, 0, 0, 0});
-        for (std::size_t i = 0; i < frames.size(); ++i) {
-            const engine::Rect& r = described[i].rect;
-            picture.fill(int(r.origin.x), int(r.origin.y), frames[i].width, frames[i].height,
-                         FrameColour(int(i)));
-        }
-        files.add(sheet + ".png", testsupport::writePng(picture));
-        files.add(sheet + ".plist", testsupport::writeSheetDescription(described));
-        ASSERT_TRUE(engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
-            sheet + ".plist", sheet + ".png"));
+        AddLaidOutSheet(sheet, testsupport::layOutSolidSheet(
+                                   frames, [](std::size_t i) { return FrameColour(int(i)); },
+                                   {0, 0, 0, 0}, kWidth));
     }
 
     // The click sounds played so far.

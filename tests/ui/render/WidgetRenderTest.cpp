@@ -52,30 +52,10 @@ struct Solid {
 
 // One sheet of solid frames, side by side in rows of at most 1024 pixels.
 void AddSheet(testsupport::MemoryResources& files, const std::vector<Solid>& frames) {
-    std::vector<engine::SheetFrame> described;
-    int x = 0, y = 0, row = 0;
-    for (const Solid& f : frames) {
-        if (x + f.width > 1024) {
-            x = 0;
-            y += row;
-            row = 0;
-        }
-        described.push_back({f.name,
-                             engine::Rect(float(x), float(y), float(f.width), float(f.height)),
-                             false,
-                             Point(),
-                             {float(f.width), float(f.height)}});
-        x += f.width;
-        row = std::max(row, f.height);
-    }
-    Picture sheet(1024, y + row, {0, 0, 0, 0});
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        const engine::Rect& r = described[i].rect;
-        sheet.fill(int(r.origin.x), int(r.origin.y), frames[i].width, frames[i].height,
-                   frames[i].colour);
-    }
-    files.add("widgets.png", testsupport::writePng(sheet));
-    files.add("widgets.plist", testsupport::writeSheetDescription(described));
+    const testsupport::SolidSheet sheet = testsupport::layOutSolidSheet(
+        frames, [&](std::size_t i) { return frames[i].colour; }, {0, 0, 0, 0}, 1024);
+    files.add("widgets.png", testsupport::writePng(sheet.picture));
+    files.add("widgets.plist", testsupport::writeSheetDescription(sheet.frames));
 }
 
 std::vector<Solid> Frames() {
