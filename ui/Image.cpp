@@ -8,6 +8,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Texture2D.h"
+#include "foundation/ContentReport.h"
 #include "foundation/Crypt.h"
 
 namespace {
@@ -56,6 +57,7 @@ bool CImage::Load(const std::string& name, int format, int width, int height) {
     if (size > 0) {
         length = static_cast<std::size_t>(Decipher(bytes.get(), size));
         if (length == 0) {
+            ReportBrokenContent(name + ".cpt", "does not decipher with the data key, or is empty");
             clear();
             return false;
         }
@@ -67,7 +69,11 @@ bool CImage::Load(const std::string& name, int format, int width, int height) {
         clear();
         return false;
     }
-    return initWithImageData(bytes.get(), length, format, width, height, 8);
+    if (!initWithImageData(bytes.get(), length, format, width, height, 8)) {
+        ReportBrokenContent(size > 0 ? name + ".cpt" : name, "does not decode as a picture");
+        return false;
+    }
+    return true;
 }
 
 engine::Texture2D* CImage::GetTexture() {
