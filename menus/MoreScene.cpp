@@ -37,7 +37,9 @@ CMoreScene::CMoreScene(CSceneCallBack* callback)
       m_x(ScaleValue(kRowsX)),
       m_atlases(kAtlasSize, kAtlasSize) {
     AddSprite("background", DesignPoint(240, 160), nullptr);
-    if (Init(GetSelfStorageFile("More/")) == 0) {
+    // Without a storage folder there is no downloaded list, only the packaged one.
+    const std::string stored = GetSelfStorageFile("More/");
+    if (stored.empty() || Init(stored) == 0) {
         Init("");
     }
     AddMenuItem("exit", this, menu_selector(CMoreScene::OnReturn), DesignPoint(450, 300), 3)
