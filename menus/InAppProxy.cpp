@@ -21,7 +21,7 @@ constexpr Pack kPacks[] = {{"com.quarn.ironbulwark2.1", 0.99f, 40},
                            {"com.quarn.ironbulwark2.5", 19.99f, 2000}};
 
 void Report(const std::string& id, const std::string& what) {
-    ShellCommand::Send(ShellCommand::kAnalyticsEvent, "inapp," + id + "," + what);
+    ShellCommand::SendEvent({"inapp", id, what});
 }
 
 }  // namespace

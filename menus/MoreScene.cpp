@@ -174,8 +174,7 @@ void CMoreScene::TouchEnded(engine::Touch* touch) {
                std::max(std::abs(Numeric::ToInt(end.y - m_begin.y)), m_maxDrag) <= kTapSlop) {
         const std::string url = m_rows[row]->GetData();
         ShellCommand::Send(ShellCommand::kOpenUrl, url);
-        ShellCommand::Send(ShellCommand::kAnalyticsEvent,
-                           "more," + url + "," + std::to_string(row));
+        ShellCommand::SendEvent({"more", url, std::to_string(row)});
     }
     EndPress();
 }
