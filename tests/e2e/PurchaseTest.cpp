@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "GameHarness.h"
@@ -74,9 +75,14 @@ TEST(PurchaseBeforeTheStore, DuringTheSplashIsCreditedOnceAndSurvivesAKill) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     ASSERT_TRUE(told) << "the child did not start the game";
-    // The child's folder outlives it; it goes with this test.
-    const std::filesystem::path root =
-        std::filesystem::path(report.backup).parent_path().parent_path();
+    // The child's folder outlives it; it goes with this test, whatever the test finds.
+    struct RemovedAtTheEnd {
+        std::filesystem::path root;
+        ~RemovedAtTheEnd() {
+            std::error_code ec;
+            std::filesystem::remove_all(root, ec);
+        }
+    } const childFolder{std::filesystem::path(report.backup).parent_path().parent_path()};
     EXPECT_EQ(report.medalsAfter, report.medalsBefore + 250);
 
     const testsupport::DeviceUserId device("e2e-user");
@@ -87,7 +93,6 @@ TEST(PurchaseBeforeTheStore, DuringTheSplashIsCreditedOnceAndSurvivesAKill) {
         EXPECT_EQ(saved.money.jewel, report.medalsBefore + 250) << "credited once";
         EXPECT_EQ(saved.purchaseData.bytes[CPurchaseData::kPurchased], 1);
     }
-    std::filesystem::remove_all(root);
 }
 
 TEST(PurchaseBeforeTheStore, ItsDialogWaitsForTheMainMenu) {
