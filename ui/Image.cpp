@@ -2,13 +2,16 @@
 
 #include <climits>
 #include <cstddef>
-#include <fstream>
+#include <cstdint>
 #include <memory>
 
+#include "engine/image/JpegReader.h"
+#include "engine/image/PngReader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Texture2D.h"
 #include "foundation/Crypt.h"
+#include "state/SafeFile.h"
 
 namespace {
 
@@ -36,6 +39,24 @@ int Decipher(unsigned char* bytes, std::size_t size) {
     return plain > 0 ? plain : 0;
 }
 
+// The picture file's plain bytes: name + ".cpt" deciphered, or, when that file is missing or
+// empty, the plain file name. Null (and length 0) when neither gives any, or the ".cpt" file is
+// damaged.
+Bytes ReadPicture(const std::string& name, std::size_t& length) {
+    std::size_t size = 0;
+    Bytes bytes = ReadResource(name + ".cpt", size);
+    if (size > 0) {
+        length = static_cast<std::size_t>(Decipher(bytes.get(), size));
+    } else {
+        bytes = ReadResource(name, size);
+        length = size;
+    }
+    if (length == 0) {
+        bytes.reset();
+    }
+    return bytes;
+}
+
 }  // namespace
 
 CImage::CImage() {
@@ -50,24 +71,43 @@ CImage::~CImage() {
 }
 
 bool CImage::Load(const std::string& name, int format, int width, int height) {
-    std::size_t size = 0;
-    Bytes bytes = ReadResource(name + ".cpt", size);
-    std::size_t length = size;
-    if (size > 0) {
-        length = static_cast<std::size_t>(Decipher(bytes.get(), size));
-        if (length == 0) {
-            clear();
-            return false;
-        }
-    } else {
-        bytes = ReadResource(name, size);
-        length = size;
-    }
-    if (length == 0) {
+    std::size_t length = 0;
+    const Bytes bytes = ReadPicture(name, length);
+    if (!bytes) {
         clear();
         return false;
     }
     return initWithImageData(bytes.get(), length, format, width, height, 8);
+}
+
+bool CImage::ReadSize(const std::string& name, int format, int& width, int& height) {
+    std::size_t length = 0;
+    const Bytes bytes = ReadPicture(name, length);
+    if (!bytes) {
+        return false;
+    }
+    bool known = false;
+    // Each reader is stopped as soon as it has told the size.
+    if (format == kFmtJpg || format == kFmtJpgWithAlpha) {
+        engine::JpegReader::decode(
+            bytes.get(), length,
+            [&](const engine::JpegHeader& header) {
+                width = header.width;
+                height = header.height;
+                known = true;
+                return false;
+            },
+            {});
+    } else if (format == kFmtPng) {
+        engine::PngReader::decode(bytes.get(), length,
+                                  [&](int w, int h, int /*channels*/) -> std::uint8_t* {
+                                      width = w;
+                                      height = h;
+                                      known = true;
+                                      return nullptr;
+                                  });
+    }
+    return known;
 }
 
 engine::Texture2D* CImage::GetTexture() {
@@ -108,8 +148,5 @@ bool CImage::CopyImage(const std::string& source, const std::string& target) {
     if (plain == 0) {
         return false;
     }
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.get()), plain);
-    out.close();
-    return !out.fail() && !out.bad();
+    return SafeFile::Write(target, bytes.get(), static_cast<std::size_t>(plain));
 }
