@@ -25,8 +25,11 @@ constexpr int kCampaign = 1;
 constexpr int kBattle = 4;
 // The sample's walking kinds, in turn.
 constexpr const char* kKinds[] = {"infantry", "scout", "jeep", "armor", "medic", "spy"};
-constexpr float kSpawnSeconds = 0.1f;
-constexpr float kSlower = 0.4f;  // of each kind's own speed
+// The enemies come over this many seconds and walk 1.2 tiles a second (half a second a tile at
+// speed 1), so that they spread over the first ten tiles of the road and none reaches its end
+// within the next five seconds.
+constexpr float kSpawnSeconds = 8;
+constexpr float kSpeed = 0.6f;
 constexpr std::int32_t kEndlessHp = 1000000000;
 constexpr int kMagics[] = {Globaldef::SKILL_FLAME, Globaldef::SKILL_FREEZE, Globaldef::SKILL_BOMB};
 
@@ -85,10 +88,10 @@ BusyBattle::BusyBattle(int enemies, int towers) {
         GroupInfo group = first;
         group.name = kKinds[std::size_t(i) % std::size(kKinds)];
         group.count = 1;
-        group.interval = kSpawnSeconds;
+        group.interval = kSpawnSeconds / float(enemies);
         group.entry = 0;
         group.enemy.hp = kEndlessHp;
-        group.enemy.speed *= kSlower;
+        group.enemy.speed = kSpeed;
         wave->AddGroup(group);
     }
     hub.SetLife(100);
@@ -110,7 +113,7 @@ void BusyBattle::update() {
     if (m_frame % 64 == 0) {
         std::vector<CEnemy*> enemies;
         if (m_scene->GetWave() != nullptr && m_scene->GetWave()->GetEnemies(enemies) > 0) {
-            CGData::Instance().SetEnergy(100000);
+            CGData::Instance().SetEnergy(300);  // a full pool pays for any of them
             const int magic = kMagics[(m_frame / 64) % 3];
             m_scene->OnMagic(magic, TouchHelper::Convert(enemies.front()->getPosition()));
         }
