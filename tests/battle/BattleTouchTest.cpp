@@ -145,20 +145,33 @@ TEST_F(BattleTouchTest, TheTargetIsTheTileAboveTheFingerPinnedToTheMap) {
     }
 }
 
-TEST_F(BattleTouchTest, TheRingStartsUnderTheFingerAndIsReusedByTheNextDrag) {
-    engine::Touch* touch = TouchAt(ScreenPoint(Gun()));
-    Began(touch);
-    CCircle* ring = Gun()->GetRing();
-    ASSERT_NE(ring, nullptr);
-    EXPECT_EQ(ring->getPosition(), ScreenPoint(Gun()));
-    ASSERT_EQ(ring->getChildrenCount(), 1u) << "the tower's picture turns in the ring";
-    Cancelled(touch);
-    EXPECT_FALSE(ring->isVisible());
-    EXPECT_FALSE(battle->GetMap()->GetGrid()->isVisible());
-    EXPECT_FLOAT_EQ(Gold(), 250) << "a cancelled drag builds nothing";
-    Began(TouchAt(ScreenPoint(Gun())));
-    EXPECT_EQ(Gun()->GetRing(), ring);
-    EXPECT_TRUE(ring->isVisible());
+TEST_F(BattleTouchTest, TheRingStandsOnTheAimedTileFromTheFirstFrameAndIsReused) {
+    // Wherever the board stands, the ring is on the centre of the tile the finger aims at
+    // before the finger moves, with that tile's colour and radius.
+    const Point board[] = {Point(0, 0), Point(-80, -80), Point(80, 40)};
+    CCircle* first = nullptr;
+    for (const Point& at : board) {
+        battle->GetMap()->SetMapPos(at);
+        engine::Touch* touch = TouchAt(ScreenPoint(Gun()));
+        Began(touch);
+        CCircle* ring = Gun()->GetRing();
+        ASSERT_NE(ring, nullptr);
+        const Globaldef::Point tile = DragRule::TargetTile(ScreenPoint(Gun()));
+        EXPECT_EQ(ring->getPosition(), TouchHelper::Convert(tile)) << at.x << "," << at.y;
+        EXPECT_EQ(ring->GetR(), Gun()->GetRange(tile));
+        EXPECT_EQ(ring->GetColor(),
+                  battle->CanPlaceSolider(tile) ? DragRule::kAllowed : DragRule::kRefused);
+        EXPECT_TRUE(ring->isVisible());
+        ASSERT_EQ(ring->getChildrenCount(), 1u) << "the tower's picture turns in the ring";
+        if (first == nullptr) {
+            first = ring;
+        }
+        EXPECT_EQ(ring, first) << "made once, then reused";
+        Cancelled(touch);
+        EXPECT_FALSE(ring->isVisible());
+        EXPECT_FALSE(battle->GetMap()->GetGrid()->isVisible());
+        EXPECT_FLOAT_EQ(Gold(), 250) << "a cancelled drag builds nothing";
+    }
 }
 
 TEST_F(BattleTouchTest, ALandTileWidensTheRingByTheHighlandBonus) {
@@ -172,21 +185,43 @@ TEST_F(BattleTouchTest, ALandTileWidensTheRingByTheHighlandBonus) {
     EXPECT_EQ(Gun()->GetRange(kFree), 200);
 }
 
-TEST_F(BattleTouchTest, AnAuraWithARangeBonusWidensTheTowerRingInPixels) {
+TEST_F(BattleTouchTest, ThePreviewRingIsTheRingTheBuiltTowerGets) {
+    // An aura's range bonus counts in tiles, as for the tower once built: 2.5 tiles of 80.
     struct Case {
         Unit range;
         int radius;
-    } cases[] = {{Unit(30, 0), 230}, {Unit(0, 50), 300}, {Unit(30, 50), 345}};
+    } cases[] = {
+        {Unit(0, 0), 200},     // no bonus
+        {Unit(1, 0), 280},     // 3.5 tiles
+        {Unit(0.5f, 0), 240},  // 3 tiles
+        {Unit(0, 50), 300},    // 3.75 tiles
+        {Unit(1, 50), 420},    // 5.25 tiles: the value first, then the percent
+        {Unit(-1, 0), 120},    // 1.5 tiles
+    };
     PropertyNode<Item> aura;
     aura.radius = 100;
     const engine::Point centre = TouchHelper::Convert(kFree);
     aura.x = centre.x + 100;  // the tile's centre on the rim
     aura.y = centre.y;
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.radius);
         aura.value.range = c.range;
         CPropertyTable<Item>::Instance().AddNode(this, aura);
-        EXPECT_EQ(Gun()->GetRange(kFree), c.radius);
+        CGData::Instance().SetMoney(1000);
         EXPECT_EQ(Gun()->GetRange(Globaldef::Point{kFree.x - 1, kFree.y}), 200) << "outside";
+
+        engine::Touch* touch = TouchAt(ScreenPoint(Gun()));
+        Began(touch);
+        MoveTo(touch, AimAt(kFree.x, kFree.y));
+        Moved(touch);
+        EXPECT_EQ(Gun()->GetRing()->GetR(), c.radius);
+        Ended(touch);
+        CSoliderMgr& towers = battle->GetSoliderMgr();
+        ASSERT_NE(towers.GetSolider(kFree), nullptr);
+        Tap(TileOnScreen(kFree.x, kFree.y));
+        ASSERT_NE(towers.GetRing(), nullptr);
+        EXPECT_EQ(towers.GetRing()->GetR(), c.radius) << "the built tower's ring";
+        towers.DelSolider(kFree);
     }
     CPropertyTable<Item>::Instance().DelNode(this);
 }
