@@ -93,8 +93,8 @@ public:
     // Every frame: the wave popup's clock, or the towers and then the current wave.
     void tick(float dt);
 
-    // The tower icons' drop and drop test: the kind's current price is paid, then the tower is
-    // built on the tile.
+    // The tower icons' drop and drop test: the tower is built on the tile when the gold covers
+    // its current price, which is then paid.
     void OnAddSolider(int kind, const Globaldef::Point& tile);
     bool CanPlaceSolider(const Globaldef::Point& tile) const;
     // The magic icons' drop (type 6 to 8) and drop test (every tile).

@@ -6,7 +6,6 @@
 #include "battle/Solider.h"
 #include "battle/Wave.h"
 #include "content/MapData.h"
-#include "content/SoliderData.h"
 #include "foundation/Audio.h"
 #include "foundation/TouchHelper.h"
 #include "ui/Bar.h"
@@ -34,14 +33,7 @@ Globaldef::SoliderInfo MissileAttack(const CMagic& magic) {
 }  // namespace
 
 void CBattleScene::OnAddSolider(int kind, const Globaldef::Point& tile) {
-    const std::vector<Globaldef::SoliderInfo>& levels =
-        CSoliderData::Instance().GetSoliderInfo(kind);
-    // The gold goes first; the drop test has already kept the tile to one that allows building.
-    const int price = levels.empty() ? 0 : levels.front().GetPrice();
-    if (price != 0) {
-        CGData& hub = CGData::Instance();
-        hub.SetMoney(hub.GetMoney() - float(price));
-    }
+    // The manager checks the gold and the tile itself, and takes the gold once the tower stands.
     if (CSolider* solider =
             m_soliders.AddSolider(static_cast<Globaldef::SOLIDER_TYPE>(kind), tile)) {
         m_map->addChild(solider, CMap::kSoliderZOrder);

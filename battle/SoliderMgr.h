@@ -1,7 +1,7 @@
-// The towers of a battle: builds them on tiles (the scene has taken the gold and adds each new
-// tower to the board), ticks them every frame in tile order, shows the selection ring around a
-// touched tower and carries out the ring's sell and upgrade requests. The towers belong to the
-// board; the manager only keeps them by tile.
+// The towers of a battle: builds them on tiles when the gold covers their price (the scene adds
+// each new tower to the board), ticks them every frame in tile order, shows the selection ring
+// around a touched tower and carries out the ring's sell and upgrade requests. The towers belong
+// to the board; the manager only keeps them by tile.
 #pragma once
 
 #include <map>
@@ -25,7 +25,8 @@ public:
     CSoliderMgr(const CSoliderMgr&) = delete;
     CSoliderMgr& operator=(const CSoliderMgr&) = delete;
 
-    // A new tower of the kind on the tile, which becomes taken; null, and nothing changed, when
+    // A new tower of the kind on the tile, which becomes taken, its price paid from the battle
+    // gold once it stands; null, and nothing changed, when the gold does not cover the price or
     // the tile lies off the map or does not allow building.
     CSolider* AddSolider(Globaldef::SOLIDER_TYPE kind, const Globaldef::Point& tile);
     // Takes the tile's tower and its aura off the board and frees the tile; nothing for a tile

@@ -288,6 +288,10 @@ void CSoliderProperty<CallBack>::OnButtonClose(engine::Ref* /*sender*/) {
 template <class CallBack>
 void CSoliderProperty<CallBack>::OnButtonUpgrade(engine::Ref* /*sender*/) {
     CAudio::Instance()->ButtonClick();
+    // The button is disabled then, but whoever calls gets the same answer.
+    if (!m_hasNext || CGData::Instance().GetMoney() < static_cast<float>(Fee())) {
+        return;
+    }
     m_level = NextLevel();
     m_hasNext = m_level % 3 != 0 || m_level <= 5;
     m_callback(this, m_level);

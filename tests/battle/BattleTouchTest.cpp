@@ -8,6 +8,7 @@
 #include "battle/Map.h"
 #include "battle/PropertyTable.h"
 #include "battle/Solider.h"
+#include "battle/SoliderProperty.h"
 #include "battle/Wave.h"
 #include "content/MapData.h"
 #include "content/SkillData.h"
@@ -126,6 +127,84 @@ TEST_F(BattleTouchTest, TheSecondTowerOfAKindGreysTheIconWhenItsRiseIsTooMuch) {
     PlaceTower(Globaldef::SOLIDER_GUN, kFree.x, kFree.y);
     EXPECT_FLOAT_EQ(Gold(), kGunPrice);
     EXPECT_FALSE(Gun()->IsEnabled()) << "the second gun costs 72";
+}
+
+TEST_F(BattleTouchTest, ATowerIsBuiltOnlyWhenTheGoldCoversItsPriceAndTheTileTakesIt) {
+    // Whatever reaches the placement (a second finger, any other caller) gets the same answer
+    // as the icon: no tower and no gold taken unless both the gold and the tile allow it.
+    struct Case {
+        const char* what;
+        float gold;
+        Globaldef::Point tile;
+        bool built;
+        float left;
+    } cases[] = {
+        {"10 gold for a gun of 60", 10, kFree, false, 10},
+        {"one gold short", kGunPrice - 1, kFree, false, kGunPrice - 1},
+        {"exactly the price", kGunPrice, kFree, true, 0},
+        {"a road tile", 250, kRoad, false, 250},
+        {"a house", 250, kHouse, false, 250},
+        {"off the map", 250, {12, 3}, false, 250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CGData::Instance().SetMoney(c.gold);
+        battle->OnAddSolider(Globaldef::SOLIDER_GUN, c.tile);
+        CSolider* tower = battle->GetSoliderMgr().GetSolider(c.tile);
+        EXPECT_EQ(tower != nullptr, c.built);
+        EXPECT_FLOAT_EQ(Gold(), c.left);
+        EXPECT_EQ(battle->GetGoldLabel()->GetVal(), int(c.left));
+        if (tower != nullptr) {
+            EXPECT_EQ(tower->getParent(), battle->GetMap());
+        }
+    }
+    EXPECT_EQ(Globaldef::SoliderCount::Instance().GetCount(Globaldef::SOLIDER_GUN), 1)
+        << "a refused tower does not raise the next price";
+}
+
+TEST_F(BattleTouchTest, AnUpgradeIsBoughtOnlyWhenTheGoldCoversItsFee) {
+    // Level 2 of the gun costs 50; the tower and its dialog both check the gold themselves.
+    using Dialog = CSoliderProperty<CSolider::UpgradeCall>;
+    struct Case {
+        const char* what;
+        bool throughTheDialog;
+        float gold;
+        int level;
+        float left;
+    } cases[] = {
+        {"the tower asked with 5 gold", false, 5, 1, 5},
+        {"the tower asked one gold short", false, 49, 1, 49},
+        {"the tower asked with the fee", false, 50, 2, 0},
+        {"the dialog asked with 5 gold", true, 5, 1, 5},
+        {"the dialog asked with the fee", true, 50, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Globaldef::SoliderCount::Instance().Reset();  // every case's gun is the first
+        CGData::Instance().SetMoney(1000);
+        battle->OnAddSolider(Globaldef::SOLIDER_GUN, kFree);
+        CSolider* gun = battle->GetSoliderMgr().GetSolider(kFree);
+        ASSERT_NE(gun, nullptr);
+        Dialog* dialog = nullptr;
+        if (c.throughTheDialog) {
+            gun->OnUpgrade();
+            for (engine::Node* child : battle->getChildren()) {
+                dialog = dialog != nullptr ? dialog : dynamic_cast<Dialog*>(child);
+            }
+            ASSERT_NE(dialog, nullptr);
+        }
+        CGData::Instance().SetMoney(c.gold);
+        if (dialog != nullptr) {
+            dialog->OnButtonUpgrade(nullptr);
+            EXPECT_EQ(dialog->GetLevel(), c.level) << "the dialog shows the tower's level";
+            dialog->Hide();
+        } else {
+            gun->OnUpgradeClick(nullptr, 2);
+        }
+        EXPECT_EQ(gun->GetLevel(), c.level);
+        EXPECT_FLOAT_EQ(Gold(), c.left);
+        battle->GetSoliderMgr().DelSolider(kFree);
+    }
 }
 
 TEST_F(BattleTouchTest, TheTargetIsTheTileAboveTheFingerPinnedToTheMap) {
