@@ -97,7 +97,8 @@ public:
     // its current price, which is then paid.
     void OnAddSolider(int kind, const Globaldef::Point& tile);
     bool CanPlaceSolider(const Globaldef::Point& tile) const;
-    // The magic icons' drop (type 6 to 8) and drop test (every tile).
+    // The magic icons' drop (type 6 to 8) and drop test (every tile). A drop is refused when
+    // the energy, less what the casts still on their way will pay, does not cover its cost.
     void OnMagic(int type, const Globaldef::Point& tile);
     bool CanCastMagic(const Globaldef::Point& tile) const;
     // The control buttons, with the state the button had before the tap.
@@ -143,6 +144,8 @@ public:
     int GetTouchMode() const { return m_touch.tag; }
 
 private:
+    // The energy the magics still on their way will pay when they strike.
+    float GetPendingMagicCost() const;
     // The wave popup goes: the energy pool runs again and the ad banner hides.
     void ClosePopup();
     // The end or the cancellation of a touch, routed by its mode.

@@ -2,6 +2,7 @@
 #include "battle/BattleScene.h"
 #include "battle/EffectMagic.h"
 #include "battle/Enemy.h"
+#include "battle/EnergyPool.h"
 #include "battle/Map.h"
 #include "battle/Solider.h"
 #include "battle/Wave.h"
@@ -49,9 +50,21 @@ bool CBattleScene::CanCastMagic(const Globaldef::Point& /*tile*/) const {
     return true;
 }
 
+float CBattleScene::GetPendingMagicCost() const {
+    float cost = 0;
+    for (const auto& entry : m_magics.m_que) {
+        cost += CMagic(static_cast<Globaldef::SKILL_TYPE>(entry.second.type)).GetCost();
+    }
+    return cost;
+}
+
 void CBattleScene::OnMagic(int type, const Globaldef::Point& tile) {
     const CMagic magic(static_cast<Globaldef::SKILL_TYPE>(type));
     if (!magic.IsEnabled()) {
+        return;
+    }
+    // The casts on their way pay when they strike: a drop is paid from what they leave over.
+    if (CEnergyPool::Instance().GetEnergy() - GetPendingMagicCost() < magic.GetCost()) {
         return;
     }
     // The laser and the bombing run pay and hurt when their effect strikes (OnEffectEnd).
