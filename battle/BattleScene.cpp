@@ -210,6 +210,7 @@ void CBattleScene::OnEnd() {
     CGData& hub = CGData::Instance();
     hub.SetBattleEndFlag(true);
     CEnergyPool::Instance().Pause();
+    // The selection ring goes, so that nothing under the result panel takes the next touch.
     m_soliders.End();
     stopAllActions();
 
@@ -247,8 +248,10 @@ void CBattleScene::OnEnd() {
 
 bool CBattleScene::TouchBegan(engine::Touch* touch) {
     if (m_result != nullptr) {
-        // Ends the scene's touch registration: this is the last touch the scene gets.
+        // Ends the scene's touch registration: this is the last touch the scene gets, and it
+        // changes nothing of the battle.
         ShowScene(SCENE_LEVELS, 2, true);
+        return true;
     }
     if (m_map == nullptr) {
         return false;

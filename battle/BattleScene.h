@@ -112,7 +112,8 @@ public:
     // Takes the tutorial one step on; true when a step was taken.
     bool ShowHelp();
     bool IsInHelp() const { return m_helpStep != kNoHelp; }
-    // Ranks the result, pays the medals, writes the save file and shows the result panel.
+    // Ranks the result, pays the medals, writes the save file and shows the result panel. From
+    // then on nothing changes the battle; the next touch leads to level select.
     void OnEnd();
     // The flame magic's strike: one missile at each enemy in range; paid only when one was
     // found.

@@ -60,7 +60,7 @@ float CBattleScene::GetPendingMagicCost() const {
 
 void CBattleScene::OnMagic(int type, const Globaldef::Point& tile) {
     const CMagic magic(static_cast<Globaldef::SKILL_TYPE>(type));
-    if (!magic.IsEnabled()) {
+    if (m_result != nullptr || !magic.IsEnabled()) {
         return;
     }
     // The casts on their way pay when they strike: a drop is paid from what they leave over.
@@ -109,7 +109,8 @@ bool CBattleScene::CastMissileMagic(const Globaldef::Point& tile) {
 
 void CBattleScene::OnEffectEnd(unsigned id) {
     MagicParam param;
-    if (m_wave == nullptr || !m_magics.Take(id, param)) {
+    // Once the battle is over a strike hurts nothing and pays nothing.
+    if (m_result != nullptr || m_wave == nullptr || !m_magics.Take(id, param)) {
         return;
     }
     CMagic(static_cast<Globaldef::SKILL_TYPE>(param.type)).Cast(param.tile, m_wave);

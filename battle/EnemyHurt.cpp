@@ -124,6 +124,10 @@ void CEnemy::HurtProc(int left, const Item& item) {
     m_killer = item;
 
     CGData& hub = CGData::Instance();
+    // A shot still landing after the battle's end kills, but pays and drops nothing.
+    if (hub.GetBattleEndFlag()) {
+        return;
+    }
     const float gold = m_killer.money.GetResult(m_info.GetDropMoney());
     hub.AddMoney(gold);
 

@@ -241,8 +241,8 @@ void CSolider::OnUpgradeClick(void* /*sender*/, int level) {
     SoliderInfo info = LevelEntry(level);
     info.UpdateWithItem(AuraSum());
     CGData& hub = CGData::Instance();
-    // Whoever asks, the fee must be covered.
-    if (static_cast<float>(info.price) > hub.GetMoney()) {
+    // Whoever asks, the fee must be covered, and nothing changes once the battle is over.
+    if (hub.GetBattleEndFlag() || static_cast<float>(info.price) > hub.GetMoney()) {
         return;
     }
     const bool wasAssistant = IsAssistant();

@@ -35,7 +35,8 @@ CSolider* CSoliderMgr::AddSolider(Globaldef::SOLIDER_TYPE kind, const Globaldef:
     // Checked here, not only by the icons: a second finger or any other caller gets the same
     // answer.
     const int price = NextPrice(kind);
-    if (static_cast<float>(price) > hub.GetMoney() || !TouchHelper::IsInMap(tile) || !map.CanPlaceSolider(tile.x, tile.y)) {
+    if (hub.GetBattleEndFlag() || static_cast<float>(price) > hub.GetMoney() ||
+        !TouchHelper::IsInMap(tile) || !map.CanPlaceSolider(tile.x, tile.y)) {
         return nullptr;
     }
     map.AddSolider(tile.x, tile.y);
@@ -103,8 +104,13 @@ void CSoliderMgr::tick(CWave* wave, float dt) {
     }
 }
 
+void CSoliderMgr::End() {
+    HideRing();
+    m_selected = nullptr;
+}
+
 void CSoliderMgr::OnUpgrade() {
-    if (m_selected != nullptr) {
+    if (m_selected != nullptr && !CGData::Instance().GetBattleEndFlag()) {
         m_selected->OnUpgrade();
     }
     HideRing();
@@ -112,7 +118,7 @@ void CSoliderMgr::OnUpgrade() {
 }
 
 void CSoliderMgr::OnSell() {
-    if (m_selected != nullptr) {
+    if (m_selected != nullptr && !CGData::Instance().GetBattleEndFlag()) {
         m_selected->OnSell();
         DelSolider(m_selected->GetPos());
     }

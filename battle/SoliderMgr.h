@@ -26,8 +26,8 @@ public:
     CSoliderMgr& operator=(const CSoliderMgr&) = delete;
 
     // A new tower of the kind on the tile, which becomes taken, its price paid from the battle
-    // gold once it stands; null, and nothing changed, when the gold does not cover the price or
-    // the tile lies off the map or does not allow building.
+    // gold once it stands; null, and nothing changed, when the gold does not cover the price,
+    // the tile lies off the map or does not allow building, or the battle is over.
     CSolider* AddSolider(Globaldef::SOLIDER_TYPE kind, const Globaldef::Point& tile);
     // Takes the tile's tower and its aura off the board and frees the tile; nothing for a tile
     // without one.
@@ -45,10 +45,10 @@ public:
 
     // Every tower's firing step, by tile: x ascending, then y.
     void tick(CWave* wave, float dt);
-    // The battle is over; the towers need nothing.
-    void End() {}
+    // The battle is over: the ring goes and nothing is selected any more.
+    void End();
 
-    // The ring's buttons, for the selected tower.
+    // The ring's buttons, for the selected tower; nothing once the battle is over.
     void OnUpgrade() override;
     void OnSell() override;
 
