@@ -65,15 +65,18 @@ public:
     using CMagicItem = CDragItem<DropAction, CMagic, DropTest>;
     using CCtrlButton = CDButton<ButtonAction>;
 
-    // Builds the whole battle for the hub's campaign, battle and difficulty; a scene that stays
-    // blank and refuses every touch when the level map does not load.
+    // Builds the whole battle for the hub's campaign, battle and difficulty. When the level map
+    // or the battle file cannot be read, only a box saying so: its answer (its button, any tap,
+    // the back key) leads to level select.
     explicit CBattleScene(CSceneCallBack* callback);
     ~CBattleScene() override;
     CBattleScene(const CBattleScene&) = delete;
     CBattleScene& operator=(const CBattleScene&) = delete;
 
-    // The back key does nothing in battle.
+    // The back key does nothing in battle, except in a battle that could not be loaded.
     void OnClose() override;
+    // The load failure box was answered: back to level select.
+    void OnLoadFailureAnswer(void* box, int button);
 
     // Every touch is claimed once the board exists; see TouchMode.
     bool TouchBegan(engine::Touch* touch) override;
@@ -145,6 +148,8 @@ public:
     int GetTouchMode() const { return m_touch.tag; }
 
 private:
+    // The level map or the battle file could not be read: the box that says so.
+    void ShowLoadFailure();
     // The energy the magics still on their way will pay when they strike.
     float GetPendingMagicCost() const;
     // The wave popup goes: the energy pool runs again and the ad banner hides.
@@ -176,4 +181,5 @@ private:
     int m_startLives = 0;
     int m_helpStep = kNoHelp;
     CTileBoard* m_tips = nullptr;  // a child while a tips panel is up
+    bool m_loadFailure = false;
 };

@@ -33,16 +33,6 @@ protected:
         BattleSceneTest::SetUp();
         SkipTutorial();
     }
-    // The texts of the result panel's labels, in order.
-    static std::vector<std::string> Texts(const CResultNode* panel) {
-        std::vector<std::string> texts;
-        for (engine::Node* child : panel->getChildren()) {
-            if (auto* label = dynamic_cast<CLabel*>(child)) {
-                texts.push_back(label->GetString());
-            }
-        }
-        return texts;
-    }
     // How many of the five stars are gold.
     static int GoldStars(const CResultNode* panel) {
         int stars = 0;
@@ -118,7 +108,7 @@ TEST_F(BattleEndTest, ThePanelShowsTheResultAndTheBannerAndTheNextTouchLeaves) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getParent(), battle);
     EXPECT_EQ(panel->getPosition(), Point(480, 320));
-    EXPECT_EQ(Texts(panel),
+    EXPECT_EQ(LabelTexts(panel),
               (std::vector<std::string>{"DEFEAT", "Reward:", "Rank  :", "Tap to continue"}));
     EXPECT_EQ(GoldStars(panel), 0);
     EXPECT_EQ(TakeAdCommands(), std::vector<std::string>{"show_ad"});
@@ -141,7 +131,7 @@ TEST_F(BattleEndTest, AVictoryRanksByTheLivesLostAndOpensTheShopItems) {
     CGData::Instance().SetLife(17);
     battle->OnEnd();
     CResultNode* panel = battle->GetResult();
-    EXPECT_EQ(Texts(panel).front(), "VICTORY");
+    EXPECT_EQ(LabelTexts(panel).front(), "VICTORY");
     EXPECT_EQ(GoldStars(panel), 3);
     const std::vector<std::uint16_t>& offered = battle->GetBattleData()->GetShopItems();
     const std::vector<std::uint16_t> stock = CGStorageData::Instance().shopItems.ToItems();
