@@ -5,6 +5,7 @@
 
 #include "battle/EnemyInfoNode.h"
 #include "battle/EnergyPool.h"
+#include "battle/LoadFailBox.h"
 #include "battle/Map.h"
 #include "battle/PropertyTable.h"
 #include "battle/ResultNode.h"
@@ -15,6 +16,7 @@
 #include "content/MapData.h"
 #include "content/SkillData.h"
 #include "foundation/Audio.h"
+#include "foundation/Ini.h"
 #include "foundation/ScaleValue.h"
 #include "menus/SceneCode.h"
 #include "platform/AdCtrlProxy.h"
@@ -63,9 +65,16 @@ CBattleScene::CBattleScene(CSceneCallBack* callback) : CBaseScene(callback, fals
                                 std::to_string(hub.GetBattle()) + ".map";
     CMapData& map = CMapData::Instance();
     if (!map.Load(mapName.c_str())) {
+        ShowLoadFailure();
         return;
     }
-    m_battleData = new CBattleData(map.GetHead().battle.c_str(), Globaldef::BATTLEMODE_NORMAL);
+    // A battle file that is missing or cannot be deciphered reads as one without any section.
+    CIni battleFile(map.GetHead().battle.c_str());
+    if (battleFile.GetSections().empty()) {
+        ShowLoadFailure();
+        return;
+    }
+    m_battleData = new CBattleData(battleFile, Globaldef::BATTLEMODE_NORMAL);
     // Taken before the first wave is asked for: a battle file without waves ends the battle
     // there, and its result counts the lives lost from the lives the file set.
     m_startLives = hub.GetLife();
@@ -108,7 +117,21 @@ CBattleScene::~CBattleScene() {
     m_magics.m_que.clear();
 }
 
-void CBattleScene::OnClose() {}
+void CBattleScene::OnClose() {
+    // In battle the back key does nothing; a battle that could not be loaded goes back.
+    if (m_loadFailure) {
+        ShowScene(SCENE_LEVELS, 0, true);
+    }
+}
+
+void CBattleScene::ShowLoadFailure() {
+    m_loadFailure = true;
+    CLoadFailBox::Show(this, LoadFailAnswer(this, &CBattleScene::OnLoadFailureAnswer));
+}
+
+void CBattleScene::OnLoadFailureAnswer(void* /*box*/, int /*button*/) {
+    ShowScene(SCENE_LEVELS, 0, true);
+}
 
 void CBattleScene::tick(float dt) {
     if (m_result != nullptr || IsInHelp() || m_wave == nullptr) {
@@ -210,6 +233,7 @@ void CBattleScene::OnEnd() {
     CGData& hub = CGData::Instance();
     hub.SetBattleEndFlag(true);
     CEnergyPool::Instance().Pause();
+    // The selection ring goes, so that nothing under the result panel takes the next touch.
     m_soliders.End();
     stopAllActions();
 
@@ -247,8 +271,10 @@ void CBattleScene::OnEnd() {
 
 bool CBattleScene::TouchBegan(engine::Touch* touch) {
     if (m_result != nullptr) {
-        // Ends the scene's touch registration: this is the last touch the scene gets.
+        // Ends the scene's touch registration: this is the last touch the scene gets, and it
+        // changes nothing of the battle.
         ShowScene(SCENE_LEVELS, 2, true);
+        return true;
     }
     if (m_map == nullptr) {
         return false;

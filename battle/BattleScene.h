@@ -65,15 +65,18 @@ public:
     using CMagicItem = CDragItem<DropAction, CMagic, DropTest>;
     using CCtrlButton = CDButton<ButtonAction>;
 
-    // Builds the whole battle for the hub's campaign, battle and difficulty; a scene that stays
-    // blank and refuses every touch when the level map does not load.
+    // Builds the whole battle for the hub's campaign, battle and difficulty. When the level map
+    // or the battle file cannot be read, only a box saying so: its answer (its button, any tap,
+    // the back key) leads to level select.
     explicit CBattleScene(CSceneCallBack* callback);
     ~CBattleScene() override;
     CBattleScene(const CBattleScene&) = delete;
     CBattleScene& operator=(const CBattleScene&) = delete;
 
-    // The back key does nothing in battle.
+    // The back key does nothing in battle, except in a battle that could not be loaded.
     void OnClose() override;
+    // The load failure box was answered: back to level select.
+    void OnLoadFailureAnswer(void* box, int button);
 
     // Every touch is claimed once the board exists; see TouchMode.
     bool TouchBegan(engine::Touch* touch) override;
@@ -93,11 +96,12 @@ public:
     // Every frame: the wave popup's clock, or the towers and then the current wave.
     void tick(float dt);
 
-    // The tower icons' drop and drop test: the kind's current price is paid, then the tower is
-    // built on the tile.
+    // The tower icons' drop and drop test: the tower is built on the tile when the gold covers
+    // its current price, which is then paid.
     void OnAddSolider(int kind, const Globaldef::Point& tile);
     bool CanPlaceSolider(const Globaldef::Point& tile) const;
-    // The magic icons' drop (type 6 to 8) and drop test (every tile).
+    // The magic icons' drop (type 6 to 8) and drop test (every tile). A drop is refused when
+    // the energy, less what the casts still on their way will pay, does not cover its cost.
     void OnMagic(int type, const Globaldef::Point& tile);
     bool CanCastMagic(const Globaldef::Point& tile) const;
     // The control buttons, with the state the button had before the tap.
@@ -111,7 +115,8 @@ public:
     // Takes the tutorial one step on; true when a step was taken.
     bool ShowHelp();
     bool IsInHelp() const { return m_helpStep != kNoHelp; }
-    // Ranks the result, pays the medals, writes the save file and shows the result panel.
+    // Ranks the result, pays the medals, writes the save file and shows the result panel. From
+    // then on nothing changes the battle; the next touch leads to level select.
     void OnEnd();
     // The flame magic's strike: one missile at each enemy in range; paid only when one was
     // found.
@@ -143,6 +148,10 @@ public:
     int GetTouchMode() const { return m_touch.tag; }
 
 private:
+    // The level map or the battle file could not be read: the box that says so.
+    void ShowLoadFailure();
+    // The energy the magics still on their way will pay when they strike.
+    float GetPendingMagicCost() const;
     // The wave popup goes: the energy pool runs again and the ad banner hides.
     void ClosePopup();
     // The end or the cancellation of a touch, routed by its mode.
@@ -172,4 +181,5 @@ private:
     int m_startLives = 0;
     int m_helpStep = kNoHelp;
     CTileBoard* m_tips = nullptr;  // a child while a tips panel is up
+    bool m_loadFailure = false;
 };

@@ -2,11 +2,11 @@
 #include "battle/BattleScene.h"
 #include "battle/EffectMagic.h"
 #include "battle/Enemy.h"
+#include "battle/EnergyPool.h"
 #include "battle/Map.h"
 #include "battle/Solider.h"
 #include "battle/Wave.h"
 #include "content/MapData.h"
-#include "content/SoliderData.h"
 #include "foundation/Audio.h"
 #include "foundation/TouchHelper.h"
 #include "ui/Bar.h"
@@ -34,14 +34,7 @@ Globaldef::SoliderInfo MissileAttack(const CMagic& magic) {
 }  // namespace
 
 void CBattleScene::OnAddSolider(int kind, const Globaldef::Point& tile) {
-    const std::vector<Globaldef::SoliderInfo>& levels =
-        CSoliderData::Instance().GetSoliderInfo(kind);
-    // The gold goes first; the drop test has already kept the tile to one that allows building.
-    const int price = levels.empty() ? 0 : levels.front().GetPrice();
-    if (price != 0) {
-        CGData& hub = CGData::Instance();
-        hub.SetMoney(hub.GetMoney() - float(price));
-    }
+    // The manager checks the gold and the tile itself, and takes the gold once the tower stands.
     if (CSolider* solider =
             m_soliders.AddSolider(static_cast<Globaldef::SOLIDER_TYPE>(kind), tile)) {
         m_map->addChild(solider, CMap::kSoliderZOrder);
@@ -57,9 +50,21 @@ bool CBattleScene::CanCastMagic(const Globaldef::Point& /*tile*/) const {
     return true;
 }
 
+float CBattleScene::GetPendingMagicCost() const {
+    float cost = 0;
+    for (const auto& entry : m_magics.m_que) {
+        cost += CMagic(static_cast<Globaldef::SKILL_TYPE>(entry.second.type)).GetCost();
+    }
+    return cost;
+}
+
 void CBattleScene::OnMagic(int type, const Globaldef::Point& tile) {
     const CMagic magic(static_cast<Globaldef::SKILL_TYPE>(type));
-    if (!magic.IsEnabled()) {
+    if (m_result != nullptr || !magic.IsEnabled()) {
+        return;
+    }
+    // The casts on their way pay when they strike: a drop is paid from what they leave over.
+    if (CEnergyPool::Instance().GetEnergy() - GetPendingMagicCost() < magic.GetCost()) {
         return;
     }
     // The laser and the bombing run pay and hurt when their effect strikes (OnEffectEnd).
@@ -104,7 +109,8 @@ bool CBattleScene::CastMissileMagic(const Globaldef::Point& tile) {
 
 void CBattleScene::OnEffectEnd(unsigned id) {
     MagicParam param;
-    if (m_wave == nullptr || !m_magics.Take(id, param)) {
+    // Once the battle is over a strike hurts nothing and pays nothing.
+    if (m_result != nullptr || m_wave == nullptr || !m_magics.Take(id, param)) {
         return;
     }
     CMagic(static_cast<Globaldef::SKILL_TYPE>(param.type)).Cast(param.tile, m_wave);

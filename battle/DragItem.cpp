@@ -44,16 +44,11 @@ int GetRange(const Globaldef::Point& tile, float range, bool terrain) {
     if (!terrain) {
         return Numeric::ToInt(range * side);
     }
-    int radius = Numeric::ToInt(CTerrainData::Instance().GetRange(tile, range) * side);
+    // The range the tower will have there, in tiles, as the built tower reckons it: the highland
+    // bonus, then the auras covering the tile's centre.
     const Item aura = CPropertyTable<Item>::Instance().GetSum(TouchHelper::Convert(tile));
-    // The range value widens the ring in points, not in tiles.
-    if (aura.range.value != 0) {
-        radius = Numeric::ToInt(aura.range.value + float(radius));
-    }
-    if (aura.range.percent != 0) {
-        radius = Numeric::ToInt(float(radius) * (aura.range.percent + 100) / 100);
-    }
-    return radius;
+    const float tiles = aura.range.GetResult(CTerrainData::Instance().GetRange(tile, range));
+    return Numeric::ToInt(tiles * side);
 }
 
 engine::Sprite* CreateDragSprite(const std::string& name) {

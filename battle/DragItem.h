@@ -31,8 +31,9 @@ inline constexpr engine::Color4B kRefused{192, 64, 0, 128};
 void ValidatePos(Globaldef::Point& tile);
 // The tile a drag at a screen point aims at: the tile one row above the point, in the map.
 Globaldef::Point TargetTile(const engine::Point& screen);
-// The ring radius in board pixels of a range in tiles at a tile: for a tower (terrain) with the
-// highland bonus and the auras covering the tile's centre, for a magic the range alone.
+// The ring radius in board pixels of a range in tiles at a tile: for a tower (terrain) the range
+// it will have there, with the highland bonus and the auras covering the tile's centre, for a
+// magic the range alone.
 int GetRange(const Globaldef::Point& tile, float range, bool terrain);
 // The looping picture of the dragged item at the ring's centre: the name's left-facing frames,
 // or its plain frames when it has none.
@@ -116,16 +117,16 @@ bool CDragItem<Drop, ItemType, Test>::TouchBegan(engine::Touch* touch, engine::E
     if (!m_enabled || !m_touch.Beg(0, touch) || !IsIn(m_touch.begin)) {
         return false;
     }
+    const Globaldef::Point tile = DragRule::TargetTile(m_touch.begin);
     if (m_ring) {
         m_ring->setVisible(true);
     } else {
-        const Globaldef::Point tile = DragRule::TargetTile(m_touch.begin);
         m_ring = CCircle::CreateInstance(GetRange(tile), RingColor(tile), true);
         m_ring->addChild(DragRule::CreateDragSprite(m_name));
         m_board->addChild(m_ring.get(), CMap::kDragZOrder);
     }
-    // Where the finger is, as if the screen were the board, until the first move aims it.
-    m_ring->setPosition(m_touch.begin);
+    // On the tile the drag aims at from its first frame.
+    Aim(tile);
     return true;
 }
 

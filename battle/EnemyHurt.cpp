@@ -1,5 +1,6 @@
 // The enemy under fire: hits at once or on a projectile's arrival, the statuses they start,
 // and death with its pay and drops.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -123,6 +124,10 @@ void CEnemy::HurtProc(int left, const Item& item) {
     m_killer = item;
 
     CGData& hub = CGData::Instance();
+    // A shot still landing after the battle's end kills, but pays and drops nothing.
+    if (hub.GetBattleEndFlag()) {
+        return;
+    }
     const float gold = m_killer.money.GetResult(m_info.GetDropMoney());
     hub.AddMoney(gold);
 
@@ -152,7 +157,8 @@ void CEnemy::ItemEffect(const Item& item) {
     if (!m_slow.IsActive() && slow.prob > 0 && Rolls(slow.prob, m_info.water)) {
         m_slow.remaining = slow.time;
         m_slow.normal = m_info.speed;
-        m_slow.active = m_info.speed * (static_cast<float>(slow.value) + 100) / 100;
+        // A slow past -100 % stops the enemy; it never walks it backwards.
+        m_slow.active = std::max(0.0f, m_info.speed * (static_cast<float>(slow.value) + 100) / 100);
     }
     const Dazzle& freeze = item.dazzle;
     if (!m_freeze.IsActive() && freeze.prob > 0 && Rolls(freeze.prob, m_info.light)) {

@@ -27,6 +27,8 @@ public:
     const Item& GetItem() const { return m_item; }
     std::string GetIconName() const { return m_icon; }
     std::string GetTextureName() const { return m_texture; }
+    // The energy a cast costs.
+    float GetCost() const { return m_item.hire_price.value; }
     // The tile moved by the skill's drop offset.
     Globaldef::Point AdjustPos(const Globaldef::Point& tile) const;
 
@@ -37,8 +39,6 @@ public:
     void Cast(const Globaldef::Point& tile, CWave* wave) const;
 
 private:
-    float GetCost() const { return m_item.hire_price.value; }
-
     Item m_item;
     std::string m_icon;
     std::string m_texture;

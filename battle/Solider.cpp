@@ -237,10 +237,16 @@ void CSolider::OnUpgrade() {
 }
 
 void CSolider::OnUpgradeClick(void* /*sender*/, int level) {
+    // A copy: paying tells observers, which may ask this tower for its values again.
+    SoliderInfo info = LevelEntry(level);
+    info.UpdateWithItem(AuraSum());
+    CGData& hub = CGData::Instance();
+    // Whoever asks, the fee must be covered, and nothing changes once the battle is over.
+    if (hub.GetBattleEndFlag() || static_cast<float>(info.price) > hub.GetMoney()) {
+        return;
+    }
     const bool wasAssistant = IsAssistant();
     m_level = level;
-    // A copy: paying tells observers, which may ask this tower for its values again.
-    const SoliderInfo info = GetSoliderInfo();
     m_charFrames = &CFrameMgr::Instance()->GetCharFrames(info.filename);
     ShowDirectionFrame();
     ShowStar((level - 1) % 3);
@@ -248,7 +254,6 @@ void CSolider::OnUpgradeClick(void* /*sender*/, int level) {
         stopAllActions();
         LoopDirection(kUpgradedLoopDelay);
     }
-    CGData& hub = CGData::Instance();
     hub.SetMoney(hub.GetMoney() - static_cast<float>(info.price));
     if (info.assistant) {
         RegisterAura(info);

@@ -50,7 +50,8 @@ public:
     // Opens the upgrade dialog over the scene the tower's board belongs to; nothing while the
     // tower is not on a board in a scene.
     void OnUpgrade();
-    // The dialog's choice: the tower becomes that level and its price is paid.
+    // The dialog's choice: the tower becomes that level and its price is paid; nothing when the
+    // gold does not cover the price or the battle is over.
     void OnUpgradeClick(void* sender, int level);
     // The kind's attack sound, at most once per 2 s of wall-clock time for each tower.
     void PlayAttackSound();

@@ -5,8 +5,22 @@
 #include "battle/Solider.h"
 #include "content/MapData.h"
 #include "content/Numeric.h"
+#include "content/SoliderData.h"
 #include "foundation/ScaleValue.h"
 #include "foundation/TouchHelper.h"
+#include "state/GData.h"
+
+namespace {
+
+// The price of the kind's next tower: its first level's, raised by a fifth for each tower of the
+// kind built in this battle.
+int NextPrice(Globaldef::SOLIDER_TYPE kind) {
+    const std::vector<Globaldef::SoliderInfo>& levels =
+        CSoliderData::Instance().GetSoliderInfo(kind);
+    return levels.empty() ? 0 : levels.front().GetPrice();
+}
+
+}  // namespace
 
 CSoliderMgr::~CSoliderMgr() {
     if (m_ring) {
@@ -17,12 +31,20 @@ CSoliderMgr::~CSoliderMgr() {
 
 CSolider* CSoliderMgr::AddSolider(Globaldef::SOLIDER_TYPE kind, const Globaldef::Point& tile) {
     CMapData& map = CMapData::Instance();
-    if (!TouchHelper::IsInMap(tile) || !map.CanPlaceSolider(tile.x, tile.y)) {
+    CGData& hub = CGData::Instance();
+    // Checked here, not only by the icons: a second finger or any other caller gets the same
+    // answer.
+    const int price = NextPrice(kind);
+    if (hub.GetBattleEndFlag() || static_cast<float>(price) > hub.GetMoney() ||
+        !TouchHelper::IsInMap(tile) || !map.CanPlaceSolider(tile.x, tile.y)) {
         return nullptr;
     }
     map.AddSolider(tile.x, tile.y);
     CSolider* solider = CSolider::CreateInstance(kind, tile);
     m_soliders[tile] = solider;
+    if (price != 0) {
+        hub.SetMoney(hub.GetMoney() - static_cast<float>(price));
+    }
     return solider;
 }
 
@@ -82,8 +104,13 @@ void CSoliderMgr::tick(CWave* wave, float dt) {
     }
 }
 
+void CSoliderMgr::End() {
+    HideRing();
+    m_selected = nullptr;
+}
+
 void CSoliderMgr::OnUpgrade() {
-    if (m_selected != nullptr) {
+    if (m_selected != nullptr && !CGData::Instance().GetBattleEndFlag()) {
         m_selected->OnUpgrade();
     }
     HideRing();
@@ -91,7 +118,7 @@ void CSoliderMgr::OnUpgrade() {
 }
 
 void CSoliderMgr::OnSell() {
-    if (m_selected != nullptr) {
+    if (m_selected != nullptr && !CGData::Instance().GetBattleEndFlag()) {
         m_selected->OnSell();
         DelSolider(m_selected->GetPos());
     }

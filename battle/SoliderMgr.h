@@ -1,7 +1,7 @@
-// The towers of a battle: builds them on tiles (the scene has taken the gold and adds each new
-// tower to the board), ticks them every frame in tile order, shows the selection ring around a
-// touched tower and carries out the ring's sell and upgrade requests. The towers belong to the
-// board; the manager only keeps them by tile.
+// The towers of a battle: builds them on tiles when the gold covers their price (the scene adds
+// each new tower to the board), ticks them every frame in tile order, shows the selection ring
+// around a touched tower and carries out the ring's sell and upgrade requests. The towers belong
+// to the board; the manager only keeps them by tile.
 #pragma once
 
 #include <map>
@@ -25,8 +25,9 @@ public:
     CSoliderMgr(const CSoliderMgr&) = delete;
     CSoliderMgr& operator=(const CSoliderMgr&) = delete;
 
-    // A new tower of the kind on the tile, which becomes taken; null, and nothing changed, when
-    // the tile lies off the map or does not allow building.
+    // A new tower of the kind on the tile, which becomes taken, its price paid from the battle
+    // gold once it stands; null, and nothing changed, when the gold does not cover the price,
+    // the tile lies off the map or does not allow building, or the battle is over.
     CSolider* AddSolider(Globaldef::SOLIDER_TYPE kind, const Globaldef::Point& tile);
     // Takes the tile's tower and its aura off the board and frees the tile; nothing for a tile
     // without one.
@@ -44,10 +45,10 @@ public:
 
     // Every tower's firing step, by tile: x ascending, then y.
     void tick(CWave* wave, float dt);
-    // The battle is over; the towers need nothing.
-    void End() {}
+    // The battle is over: the ring goes and nothing is selected any more.
+    void End();
 
-    // The ring's buttons, for the selected tower.
+    // The ring's buttons, for the selected tower; nothing once the battle is over.
     void OnUpgrade() override;
     void OnSell() override;
 

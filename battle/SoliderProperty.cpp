@@ -181,7 +181,10 @@ CSoliderProperty<CallBack>* CSoliderProperty<CallBack>::CreateInstance(
 template <class CallBack>
 CSoliderProperty<CallBack>::CSoliderProperty(const CallBack& callback,
                                              const std::vector<SoliderInfo>& levels, int level)
-    : m_callback(callback), m_levels(levels), m_level(level) {
+    : m_callback(callback),
+      m_levels(levels),
+      m_level(level),
+      m_ended(CGData::Instance().GetBattleEndFlag()) {
     engine::Director::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(
         this, kTouchPriority, true);
     m_hasNext = level % 3 != 0 || level < 6;
@@ -212,6 +215,9 @@ CSoliderProperty<CallBack>::CSoliderProperty(const CallBack& callback,
     SelectUpgrade(0);
     SetUpgradeState();
     CGData::Instance().Join(this);
+    if (m_ended) {
+        OnBattleEndFlagChanged(true);  // opened over an ended battle: inert from the start
+    }
 }
 
 template <class CallBack>
@@ -288,6 +294,10 @@ void CSoliderProperty<CallBack>::OnButtonClose(engine::Ref* /*sender*/) {
 template <class CallBack>
 void CSoliderProperty<CallBack>::OnButtonUpgrade(engine::Ref* /*sender*/) {
     CAudio::Instance()->ButtonClick();
+    // The button is disabled then, but whoever calls gets the same answer.
+    if (m_ended || !m_hasNext || CGData::Instance().GetMoney() < static_cast<float>(Fee())) {
+        return;
+    }
     m_level = NextLevel();
     m_hasNext = m_level % 3 != 0 || m_level <= 5;
     m_callback(this, m_level);

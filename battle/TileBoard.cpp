@@ -1,10 +1,14 @@
 #include "battle/TileBoard.h"
 
+#include <algorithm>
+#include <string>
+
 #include "battle/SpriteNode.h"
 #include "content/Numeric.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "foundation/ScaleValue.h"
+#include "ui/Label.h"
 
 namespace {
 
@@ -22,6 +26,27 @@ engine::SpriteFrame* Frame(const char* name) {
 float FrameWidth(const char* name) {
     engine::SpriteFrame* frame = Frame(name);
     return frame == nullptr ? 0.0f : frame->getOriginalSize().width;
+}
+
+// The text broken at spaces into lines of at most `columns` characters (a longer word is cut);
+// a text that fits stays as it is, runs of spaces included.
+std::string Wrap(const std::string& text, std::size_t columns) {
+    if (columns == 0 || text.size() <= columns) {
+        return text;
+    }
+    std::string wrapped;
+    std::string rest = text;
+    while (rest.size() > columns) {
+        std::size_t cut = rest.rfind(' ', columns);
+        const bool atSpace = cut != std::string::npos && cut > 0;
+        cut = atSpace ? cut : columns;
+        std::string line = rest.substr(0, cut);
+        line.erase(line.find_last_not_of(' ') + 1);
+        wrapped += line + "\n";
+        rest.erase(0, cut);
+        rest.erase(0, rest.find_first_not_of(' '));
+    }
+    return wrapped + rest;
 }
 
 engine::Sprite* Piece(const char* name) {
@@ -80,7 +105,19 @@ engine::Sprite* CTileBoard::AddSprite(const char* frame, const engine::Point& po
 }
 
 CLabel* CTileBoard::AddLabel(const char* text, int size, const engine::Point& point) {
-    return CSpriteNode::AddLabel(this, text, size, ToNode(point), engine::Point(0, 0.5f));
+    CLabel* label = CSpriteNode::AddLabel(this, text, size, ToNode(point), engine::Point(0, 0.5f));
+    const std::size_t length = std::string(text).size();
+    if (label == nullptr || length == 0) {
+        return label;
+    }
+    // A line that would run into the right cap goes on in further lines, left-aligned.
+    const float glyph = label->GetContentSize().width / float(length);
+    const float room = float(m_width) - (FrameWidth("tips_right.png") - kCapOverlap) - point.x;
+    const std::string wrapped = Wrap(text, std::size_t(std::max(1.0f, room / glyph)));
+    if (wrapped != text) {
+        label->SetString(wrapped, false);
+    }
+    return label;
 }
 
 void CTileBoard::AddArrow(DIRECTION side, int offset) {

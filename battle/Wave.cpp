@@ -45,6 +45,12 @@ void CWave::AddGroup(GroupInfo group) {
 }
 
 void CWave::tick(float dt) {
+    if (static_cast<unsigned>(m_spawned) < m_total && CGData::Instance().GetEntries().empty()) {
+        // Without a road entry no enemy can come: the rest of the wave counts as gone, as if
+        // killed, and costs no life.
+        m_remaining -= static_cast<int>(m_total) - m_spawned;
+        m_spawned = static_cast<int>(m_total);
+    }
     if (static_cast<unsigned>(m_spawned) < m_total) {
         m_clock += GameSpeed() * dt;
         Spawn();

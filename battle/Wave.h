@@ -31,7 +31,8 @@ public:
     void AddGroup(GroupInfo group);
 
     // Spawns at most one enemy when one is due, then updates every enemy on the board, removes
-    // the dead and those that left the map, and takes a life for each that arrived alive.
+    // the dead and those that left the map, and takes a life for each that arrived alive. With
+    // no road entry in the hub nothing is spawned: the enemies not yet spawned count as gone.
     void tick(float dt);
     // Every enemy of the wave has been spawned and removed.
     bool IsEnd() const { return m_remaining <= 0; }

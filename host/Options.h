@@ -17,7 +17,7 @@ struct Options {
     std::string scriptPath;
     std::string screenshotPath;  // the last frame, as PNG
     bool approvePurchases = false;
-    bool logReports = false;  // analytics pages and events to the log
+    bool logReports = false;  // every command the game sends, to the log
     bool silent = false;      // no sound device
 };
 

@@ -21,7 +21,7 @@ constexpr Pack kPacks[] = {{"com.quarn.ironbulwark2.1", 0.99f, 40},
                            {"com.quarn.ironbulwark2.5", 19.99f, 2000}};
 
 void Report(const std::string& id, const std::string& what) {
-    ShellCommand::Send(ShellCommand::kAnalyticsEvent, "inapp," + id + "," + what);
+    ShellCommand::SendEvent({"inapp", id, what});
 }
 
 }  // namespace
@@ -87,7 +87,28 @@ void CInAppProxy::OnTransactionComplete(const std::string& id) {
     saved.purchaseData.bytes[CPurchaseData::kPurchased] = 1;
     saved.SetDirty(true);
     CGData::Instance().ToggleMoneyBag();
-    ShellCommand::Send(product->id.c_str(), product->GetDisplayInfo() + ": PURCHASED");
+    ShowDialog(product->id, product->GetDisplayInfo() + ": PURCHASED");
+}
+
+void CInAppProxy::ShowDialog(const std::string& title, const std::string& text) {
+    if (m_dialogsAllowed) {
+        ShellCommand::Send(title.c_str(), text);
+    } else {
+        m_waitingDialogs.emplace_back(title, text);
+    }
+}
+
+void CInAppProxy::AllowDialogs(bool allow) {
+    m_dialogsAllowed = allow;
+    if (!allow) {
+        return;
+    }
+    // Taken first: the shell may report a purchase from inside a dialog's call.
+    std::vector<std::pair<std::string, std::string>> waiting;
+    waiting.swap(m_waitingDialogs);
+    for (const auto& [title, text] : waiting) {
+        ShellCommand::Send(title.c_str(), text);
+    }
 }
 
 void CInAppProxy::OnTransactionFail(const std::string& /*id*/) {}

@@ -1,10 +1,13 @@
 // The in-app store's link to the platform's billing: the five medal packs it sells, purchase
 // requests through the purchase bridge, and the results, which credit a completed purchase to
-// the saved money at once. One object for the process, made on the first visit of the store; it
-// listens to the purchase bridge from then on, so a result that arrives earlier is lost.
+// the saved money at once. One object for the process, made by the scene manager's start-up
+// right after the save is loaded; it listens to the purchase bridge from then on, so a result
+// credits whatever screen is up. A completed purchase's dialog waits for a screen that may
+// show one.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/PurchaseMgr.h"
@@ -38,8 +41,12 @@ public:
     // A result from the shell: code 0 completes the purchase. Reported to analytics in every case.
     void onPurchase(const char* id, int code) override;
     // Credits the product's gold and medals, marks the purchase, saves, tells the screens and
-    // shows the "PURCHASED" dialog; nothing for an id that is no product.
+    // shows the "PURCHASED" dialog, or keeps it for the next screen that may show one; nothing
+    // for an id that is no product.
     void OnTransactionComplete(const std::string& id);
+    // Whether the running screen may show a dialog (at first it may); allowing shows the
+    // dialogs kept meanwhile, oldest first.
+    void AllowDialogs(bool allow);
     void OnTransactionFail(const std::string& id);
     void OnTransactionRestore(const std::string& id);
 
@@ -56,5 +63,9 @@ public:
     static int GetDay();
 
 private:
+    void ShowDialog(const std::string& title, const std::string& text);
+
     std::vector<ProductInfo> m_products;
+    bool m_dialogsAllowed = true;
+    std::vector<std::pair<std::string, std::string>> m_waitingDialogs;  // title, text
 };

@@ -1,7 +1,10 @@
 #include "menus/MoreScene.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstddef>
 #include <cstdlib>
+#include <string_view>
 
 #include "content/Numeric.h"
 #include "content/ResourceName.h"
@@ -15,6 +18,7 @@
 #include "menus/SceneCode.h"
 #include "platform/Enviroment.h"
 #include "platform/ShellCommand.h"
+#include "ui/Image.h"
 #include "ui/MenuItemFrame.h"
 
 namespace {
@@ -24,10 +28,19 @@ constexpr int kRowsX = 10;
 constexpr int kAtlasSize = 1024;
 constexpr float kExitScale = 0.7f;
 
-// The list may come from a download: its links are opened by the shell's browser, so only web
-// links are taken.
-bool IsWebLink(const std::string& url) {
-    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+// The list may come from a download: its links go to the shell, so only those the shell opens
+// as links are taken: web pages, the store's pages, and "self" (the game's own store page).
+bool IsOpenableLink(const std::string& url) {
+    return url == "self" || StartsWithNoCase(url, "http://") ||
+           StartsWithNoCase(url, "https://") || StartsWithNoCase(url, "market:");
 }
 
 }  // namespace
@@ -37,7 +50,9 @@ CMoreScene::CMoreScene(CSceneCallBack* callback)
       m_x(ScaleValue(kRowsX)),
       m_atlases(kAtlasSize, kAtlasSize) {
     AddSprite("background", DesignPoint(240, 160), nullptr);
-    if (Init(GetSelfStorageFile("More/")) == 0) {
+    // Without a storage folder there is no downloaded list, only the packaged one.
+    const std::string stored = GetSelfStorageFile("More/");
+    if (stored.empty() || Init(stored) == 0) {
         Init("");
     }
     AddMenuItem("exit", this, menu_selector(CMoreScene::OnReturn), DesignPoint(450, 300), 3)
@@ -58,21 +73,31 @@ int CMoreScene::Init(const std::string& folder) {
     if (games == nullptr) {
         return 0;
     }
-    // The icons' names must stay inside the list's folder.
-    for (const CRecord& record : games->GetRecords()) {
+    // A downloaded list may be of any length: only its first rows are looked at.
+    const std::vector<CRecord>& records = games->GetRecords();
+    const std::size_t count = std::min(records.size(), std::size_t{kMaxRows});
+    // A row's icon must stay inside the list's folder and be small enough to decode at once.
+    std::vector<std::string> icons;
+    for (std::size_t i = 0; i < count; ++i) {
+        const CRecord& record = records[i];
         const std::string icon = record.ToString("icon");
-        if (IsResourceName(icon)) {
-            m_atlases.AddJpg(GetFileName(folder, icon));
+        int width = 0;
+        int height = 0;
+        const bool fits =
+            IsResourceName(icon) && IsOpenableLink(record.ToString("url")) &&
+            CImage::ReadSize(GetFileName(folder, icon), engine::Image::kFmtJpg, width, height) &&
+            width <= kMaxIconSide && height <= kMaxIconSide;
+        icons.push_back(fits ? GetFileName(folder, icon) : std::string());
+        if (fits) {
+            m_atlases.AddJpg(icons.back());
         }
     }
-    for (const CRecord& record : games->GetRecords()) {
-        const std::string icon = record.ToString("icon");
-        const std::string url = record.ToString("url");
-        if (!IsResourceName(icon) || !IsWebLink(url)) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (icons[i].empty()) {
             continue;
         }
-        Row row(new CIconWithLabel(this, m_atlases, GetFileName(folder, icon),
-                                   record.ToString("name"), url));
+        Row row(new CIconWithLabel(this, m_atlases, icons[i], records[i].ToString("name"),
+                                   records[i].ToString("url")));
         if (!row->IsOk()) {
             continue;
         }
@@ -172,8 +197,7 @@ void CMoreScene::TouchEnded(engine::Touch* touch) {
                std::max(std::abs(Numeric::ToInt(end.y - m_begin.y)), m_maxDrag) <= kTapSlop) {
         const std::string url = m_rows[row]->GetData();
         ShellCommand::Send(ShellCommand::kOpenUrl, url);
-        ShellCommand::Send(ShellCommand::kAnalyticsEvent,
-                           "more," + url + "," + std::to_string(row));
+        ShellCommand::SendEvent({"more", url, std::to_string(row)});
     }
     EndPress();
 }

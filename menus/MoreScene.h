@@ -1,7 +1,8 @@
 // The more-games page: the maker's other games as a list of rows (an icon with its caption) that
 // the player scrolls by whole rows and taps to open a game's link. The list "zzz.txt" comes from
 // the storage folder's "More/" (the downloaded more-games package is unpacked there), or from the
-// application package when that copy gives no row.
+// application package when that copy gives no row. A row is shown only with a link the shell
+// opens: http or https in any letter case, the store's "market:" links, or "self".
 #pragma once
 
 #include <string>
@@ -18,6 +19,11 @@ public:
     using Row = fund::stshared_ptr<CIconWithLabel>;
     // The most a tap may wobble, in view units, and still open its row.
     static constexpr int kTapSlop = 9;
+    // A list is read up to this many rows; an icon wider or taller than this many pixels is
+    // not decoded, and its row is left out as one whose icon fails. A downloaded list thus
+    // never keeps the page from opening.
+    static constexpr int kMaxRows = 64;
+    static constexpr int kMaxIconSide = 512;
 
     explicit CMoreScene(CSceneCallBack* callback);
 

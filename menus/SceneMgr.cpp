@@ -11,16 +11,22 @@
 #include "content/SoliderData.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "foundation/Ini.h"
+#include "menus/InAppProxy.h"
 #include "platform/AdCtrlProxy.h"
 #include "platform/DownloadMgr.h"
 #include "platform/Enviroment.h"
 #include "platform/ShellCommand.h"
 #include "state/GData.h"
+#include "state/GOptions.h"
 #include "state/GStorageData.h"
 
 namespace {
+
+// The game's folders: no one else on the device may put files into them.
+constexpr mode_t kFolderMode = 0755;
 
 engine::Director* TheDirector() {
     return engine::Director::sharedDirector();
@@ -37,28 +43,31 @@ int StoredMoreGamesVersion() {
 }  // namespace
 
 // One screen of the table: its analytics page, whether the ad banner shows over it, its
-// maker and whether it is pushed over the running scene instead of replacing it.
+// maker, whether it is pushed over the running scene instead of replacing it, and whether a
+// purchase's dialog may show over it (not over the splash, which leads on by itself, nor over
+// a battle under way).
 struct CSceneMgr::Screen {
     const char* page;
     bool banner;
     SceneMaker SceneMakers::*maker;
     bool pushed;
+    bool dialogs;
 };
 
 namespace {
 
 using Screen = CSceneMgr::Screen;
 
-constexpr Screen kCompany{"company", false, &SceneMakers::company, false};
-constexpr Screen kMainMenu{"main", false, &SceneMakers::mainMenu, false};
-constexpr Screen kBattle{"battle", false, &SceneMakers::battle, false};
-constexpr Screen kLevels{"level", false, &SceneMakers::levels, false};
-constexpr Screen kMore{"more", true, &SceneMakers::more, false};
-constexpr Screen kShop{"shop", false, &SceneMakers::shop, false};
-constexpr Screen kEquip{"equip", true, &SceneMakers::equip, false};
-constexpr Screen kSkill{"skill", true, &SceneMakers::skill, false};
-constexpr Screen kInventory{"inventory", false, &SceneMakers::inventory, false};
-constexpr Screen kInApp{"inapp", false, &SceneMakers::inApp, true};
+constexpr Screen kCompany{"company", false, &SceneMakers::company, false, false};
+constexpr Screen kMainMenu{"main", false, &SceneMakers::mainMenu, false, true};
+constexpr Screen kBattle{"battle", false, &SceneMakers::battle, false, false};
+constexpr Screen kLevels{"level", false, &SceneMakers::levels, false, true};
+constexpr Screen kMore{"more", true, &SceneMakers::more, false, true};
+constexpr Screen kShop{"shop", false, &SceneMakers::shop, false, true};
+constexpr Screen kEquip{"equip", true, &SceneMakers::equip, false, true};
+constexpr Screen kSkill{"skill", true, &SceneMakers::skill, false, true};
+constexpr Screen kInventory{"inventory", false, &SceneMakers::inventory, false, true};
+constexpr Screen kInApp{"inapp", false, &SceneMakers::inApp, true, true};
 
 }  // namespace
 
@@ -77,21 +86,35 @@ CSceneMgr::CSceneMgr(const SceneMakers& makers, Clock clock) : m_makers(makers),
     m_timeStamp = m_clock();
     srand48(static_cast<long>(m_timeStamp));
 
-    // Folder errors are ignored: the folders usually exist.
-    mkdir(GetSelfStorageFile("").c_str(), 0777);
-    mkdir(GetSelfStorageFile("/More").c_str(), 0777);
+    // Without a folder of its own the game keeps no file at all this run: every name would
+    // land in "/" or beside the working directory, and a backup or options file alone would
+    // only bring back half of the player's state.
+    const bool files = CEnviroment::Instance()->HasSelfStorageDir();
+    if (files) {
+        // Folder errors are ignored: the folders usually exist.
+        mkdir(GetSelfStorageFile("").c_str(), kFolderMode);
+        mkdir(GetSelfStorageFile("/More").c_str(), kFolderMode);
+    } else {
+        engine::logPrint("Quarn", "no storage folder: nothing is saved in this run");
+        CGOptions::Instance()->SetFileName("");
+    }
 
     const std::string base = ibsettings::kDownloadBase;
-    CDownloadMgr::Instance()->Download(base + "/a_more.php?" + GetAppQuery() +
-                                           "&version=" + std::to_string(StoredMoreGamesVersion()),
-                                       GetSelfStorageFile("/More/more.zip"));
+    if (files) {
+        CDownloadMgr::Instance()->Download(
+            base + "/a_more.php?" + GetAppQuery() +
+                "&version=" + std::to_string(StoredMoreGamesVersion()),
+            GetSelfStorageFile("/More/more.zip"));
+    }
 
     CGData& hub = CGData::Instance();
     hub.SetAccRate(1);
     CGStorageData& save = CGStorageData::Instance();
     save.SetFileName(GetSelfStorageFile("save.dat").c_str());
-    save.SetBackupFileName(GetWritableFile("save.dat").c_str());
+    save.SetBackupFileName((files ? GetWritableFile("save.dat") : std::string()).c_str());
     hub.SetFirstPlay(!save.Load());
+    // From here on a purchase result credits the saved money, whatever screen is up.
+    CInAppProxy::Instance();
 
     CDownloadMgr::Instance()->Download(base + "/ap_pelmet.php?" + GetAppQuery(),
                                        GetWritableFile("ap.zip"));
@@ -208,12 +231,19 @@ void CSceneMgr::Show(const Screen& screen) {
     AdCtrlProxy::Instance()->Enable(screen.banner);
     engine::Scene* scene = make(this);
     if (screen.pushed) {
+        m_dialogsUnder = m_dialogs;
         PushScene(scene);
     } else {
         RunScene(scene);
     }
     // The engine's scene stack keeps it alive from here.
     scene->release();
+    AllowDialogs(screen.dialogs);
+}
+
+void CSceneMgr::AllowDialogs(bool allow) {
+    m_dialogs = allow;
+    CInAppProxy::Instance().AllowDialogs(allow);
 }
 
 void CSceneMgr::RunScene(engine::Scene* scene) {
@@ -230,6 +260,7 @@ void CSceneMgr::PushScene(engine::Scene* scene) {
 
 void CSceneMgr::PopScene() {
     TheDirector()->popScene();
+    AllowDialogs(m_dialogsUnder);
 }
 
 engine::Scene* CSceneMgr::GetCurScene() const {

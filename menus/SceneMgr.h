@@ -1,9 +1,11 @@
 // The game's navigation hub and start-up worker. Its construction does the start-up work in a
 // fixed order (storage folders, the two start-up downloads, the game speed, the save file, the
-// first-play flag, the tower definitions, the events). Afterwards every change of screen comes
-// here as a scene code: the manager counts the play time, reports the page to analytics,
-// switches the ad banner and replaces the running scene (the in-app store alone is pushed over
-// the asking screen and popped back). It also counts play time across trips to the background.
+// first-play flag, the store's purchase listener, the tower definitions, the events).
+// Afterwards every change of screen comes here as a scene code: the manager counts the play
+// time, reports the page to analytics, switches the ad banner and replaces the running scene
+// (the in-app store alone is pushed over the asking screen and popped back). It also counts
+// play time across trips to the background, and tells the store over which screens a
+// purchase's dialog may show.
 #pragma once
 
 #include <cstdint>
@@ -78,11 +80,15 @@ public:
 
 private:
     void Show(const Screen& screen);
+    // Tells the store whether a purchase's dialog may show over the screen now running.
+    void AllowDialogs(bool allow);
 
     std::int64_t m_timeStamp = 0;
     bool m_runFlag = false;
     SceneMakers m_makers;
     Clock m_clock;
+    bool m_dialogs = true;       // over the running screen
+    bool m_dialogsUnder = true;  // over the screen under the pushed store
 };
 
 // The engine's writable directory with name appended.

@@ -8,6 +8,15 @@
 #include "state/GStorageData.h"
 #include "ui/Bag.h"
 
+namespace {
+
+// Whether the saved money covers the item's whole price, gold and medals alike.
+bool CanPay(const Item& item) {
+    return !(CGStorageData::Instance().money < CMoney(item.buy_gold, item.buy_jewel));
+}
+
+}  // namespace
+
 CShopScene::CShopScene(CSceneCallBack* callback) : CShopBaseScene(callback, TYPE_SHOP) {
     m_bag = AddBag(0);
     m_bag->Update(CGStorageData::Instance().shopItems.ToItems());
@@ -25,18 +34,22 @@ bool CShopScene::TouchBegan(engine::Touch* touch) {
         return false;
     }
     m_selected = id;
-    const bool cannotPay =
-        CGStorageData::Instance().money < CMoney(item->buy_gold, item->buy_jewel);
-    ShowItemInfo(*this, *item, cannotPay ? "Getmore" : "Buy", "Cancel");
+    ShowItemInfo(*this, *item, CanPay(*item) ? "Buy" : "Getmore", "Cancel");
     return true;
 }
 
 void CShopScene::OnItemInfoClick(const std::string& button) {
     CAudio::Instance()->ButtonClick();
     if (button == "Buy") {
+        const Item* item = CItemData::Instance().GetItem(m_selected);
+        if (item != nullptr && !CanPay(*item)) {
+            // The money fell below the price while the popup was open: it offers more instead.
+            ShowItemInfo(*this, *item, "Getmore", "Cancel");
+            return;
+        }
         Buy(m_selected);
     } else if (button == "Getmore") {
-        ShellCommand::Send(ShellCommand::kAnalyticsEvent, "shop,more,0");
+        ShellCommand::SendEvent({"shop", "more", "0"});
         PushScene(SCENE_INAPP, SCENE_SHOP);
     }
 }
@@ -44,7 +57,7 @@ void CShopScene::OnItemInfoClick(const std::string& button) {
 void CShopScene::Buy(std::uint16_t id) {
     const Item* item = CItemData::Instance().GetItem(id);
     CGStorageData& saved = CGStorageData::Instance();
-    if (item == nullptr || !saved.items.AddItem(id, 0)) {
+    if (item == nullptr || !CanPay(*item) || !saved.items.AddItem(id, 0)) {
         return;
     }
     saved.money.AddGold(-item->buy_gold);

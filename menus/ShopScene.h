@@ -17,10 +17,12 @@ public:
 
     // A touch on an item of the grid opens its popup, unless a popup is open already.
     bool TouchBegan(engine::Touch* touch) override;
-    // "Buy" buys the selected item; "Getmore" opens the in-app store over the shop.
+    // "Buy" buys the selected item, or, when the money no longer covers its price, opens its
+    // popup again with "Getmore"; "Getmore" opens the in-app store over the shop.
     void OnItemInfoClick(const std::string& button) override;
     // Puts the item into the bag (slot 0 when empty, else the first empty one) and pays its
-    // price, then saves; nothing when the bag is full or the id is unknown.
+    // whole price, then saves; nothing when the money does not cover the price, the bag is
+    // full or the id is unknown.
     void Buy(std::uint16_t id);
 
     CBag* GetBag() const { return m_bag; }

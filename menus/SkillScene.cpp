@@ -171,8 +171,7 @@ void CSkillScene::OnUpgrade(engine::Ref* /*sender*/) {
     SkillSelect(m_selected);
     CEventData::Instance().Check();
     Check();
-    ShellCommand::Send(ShellCommand::kAnalyticsEvent,
-                       "skill," + m_selected->GetName() + "," + std::to_string(level));
+    ShellCommand::SendEvent({"skill", m_selected->GetName(), std::to_string(level)});
 }
 
 void CSkillScene::OnGetMore(engine::Ref* /*sender*/) {

@@ -22,10 +22,18 @@ void CEnviroment::SetScreenSize(int /*width*/, int /*height*/) {
     setAppendResourcePath(m_resourcePath.c_str());
 }
 
+bool CEnviroment::HasSelfStorageDir() const {
+    const bool absolute = !m_storageDir.empty() && m_storageDir.front() == '/';
+    const bool oneFolder = !m_packageName.empty() && m_packageName != "." &&
+                           m_packageName != ".." && m_packageName.find('/') == std::string::npos;
+    return absolute && oneFolder;
+}
+
 std::string CEnviroment::GetSelfStorageDir() const {
-    return m_storageDir + m_packageName + "/";
+    return HasSelfStorageDir() ? m_storageDir + m_packageName + "/" : std::string();
 }
 
 std::string GetSelfStorageFile(const std::string& name) {
-    return CEnviroment::Instance()->GetSelfStorageDir() + name;
+    const std::string dir = CEnviroment::Instance()->GetSelfStorageDir();
+    return dir.empty() ? std::string() : dir + name;
 }

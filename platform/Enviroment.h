@@ -23,7 +23,12 @@ public:
     std::string GetPackageName() const { return m_packageName; }
     std::string GetExternalStorageDir() const { return m_storageDir; }
     std::string GetResourcePath() const { return m_resourcePath; }
-    // The app's own storage folder: storage directory + package name + "/".
+    // Whether the app has a folder of its own on the storage: the storage directory was handed
+    // over as an absolute path and the package name is one folder name. Without it the game
+    // keeps no file at all, rather than write to "/" or beside the working directory.
+    bool HasSelfStorageDir() const;
+    // The app's own storage folder: storage directory + package name + "/"; empty when the app
+    // has none (HasSelfStorageDir).
     std::string GetSelfStorageDir() const;
 
 private:
@@ -36,5 +41,6 @@ private:
     int m_scale = 1;
 };
 
-// A name inside the app's storage folder: GetSelfStorageDir() + name, nothing added or removed.
+// A name inside the app's storage folder: GetSelfStorageDir() + name, nothing added or removed;
+// empty when the app has no storage folder.
 std::string GetSelfStorageFile(const std::string& name);

@@ -3,6 +3,7 @@
 // Nothing answers on this channel.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 namespace ShellCommand {
@@ -17,5 +18,11 @@ inline constexpr const char* kPurchase = "@purchase@";
 
 // Sends one command: title (a command word, or a dialog's title) and its text.
 void Send(const char* title, const std::string& text);
+
+// One field of an analytics event: "%" written as "%25" and "," as "%2C", so that outside text
+// (a product id from the shell, a link from a downloaded list) never splits into two fields.
+std::string EventField(const std::string& text);
+// Sends "@analytics_event@" with the fields, each escaped, joined by ",".
+void SendEvent(std::initializer_list<std::string> fields);
 
 }  // namespace ShellCommand

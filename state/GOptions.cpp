@@ -4,6 +4,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "foundation/Audio.h"
+#include "state/SafeFile.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ CGOptions::CGOptions() {
 
 void CGOptions::SetFileName(const std::string& name) {
     std::string dir = engine::FileUtils::getWriteablePath();
-    m_fileName = dir.empty() ? std::string() : dir + name;
+    m_fileName = dir.empty() || name.empty() ? std::string() : dir + name;
 }
 
 bool CGOptions::Load() {
@@ -58,15 +59,8 @@ bool CGOptions::Save() {
     if (!m_dirty || m_fileName.empty()) {
         return false;
     }
-    std::FILE* file = std::fopen(m_fileName.c_str(), "wb");
-    if (file == nullptr) {
-        return false;
-    }
-    bool written = std::fputc(m_music, file) != EOF;
-    written = written && std::fputc(m_soundFx, file) != EOF;
-    // A failed close may mean the bytes never reached the file.
-    bool closed = std::fclose(file) == 0;
-    return written && closed;
+    const std::uint8_t bytes[] = {m_music, m_soundFx};
+    return SafeFile::Write(m_fileName, bytes, sizeof bytes);
 }
 
 void CGOptions::ToggleMusic() {

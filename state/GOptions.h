@@ -19,14 +19,15 @@ public:
     CGOptions(const CGOptions&) = delete;
     CGOptions& operator=(const CGOptions&) = delete;
 
-    // File name := the writable directory (ending in "/") followed by name; stays empty while
-    // the engine has no writable directory, so that nothing is written elsewhere.
+    // File name := the writable directory (ending in "/") followed by name; stays empty for an
+    // empty name and while the engine has no writable directory, so that nothing is written
+    // elsewhere. Without a file name nothing is read or written.
     void SetFileName(const std::string& name);
     // Reads the two bytes; true when both came. A byte read is normalised to 0 or 1. What could
     // not be read keeps its value.
     bool Load();
-    // Writes the two bytes when a switch was flipped since construction; true when both bytes
-    // were written. The dirty flag stays set.
+    // Writes the two bytes when a switch was flipped since construction (the whole file at
+    // once, never half of it); true when both bytes were written. The dirty flag stays set.
     bool Save();
 
     int GetMusic() const { return m_music; }

@@ -1,7 +1,11 @@
 #include "state/GStorageData.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <vector>
 
+#include "engine/platform/Log.h"
 #include "foundation/MemoryStream.h"
 #include "state/SafeFile.h"
 #include "state/SaveFile.h"
@@ -20,7 +24,7 @@ void CGStorageData::SetBackupFileName(const char* path) {
 }
 
 bool CGStorageData::Save(const std::string& path) {
-    if (!dirty_ || path.empty()) {
+    if (!dirty_ || path.empty() || !KeepAside(path)) {
         return false;
     }
     MemoryStream image;
@@ -48,8 +52,25 @@ void CGStorageData::SetDirty(bool dirty) {
     Save();
 }
 
+bool CGStorageData::KeepAside(const std::string& path) {
+    const auto found = std::find(otherOwners_.begin(), otherOwners_.end(), path);
+    if (found == otherOwners_.end()) {
+        return true;
+    }
+    const std::string aside = path + kOtherOwnersSuffix;
+    if (std::rename(path.c_str(), aside.c_str()) == 0) {
+        const std::string line = path + " belongs to another user id; kept as " + aside;
+        engine::logPrint("Quarn", line.c_str());
+    } else if (errno != ENOENT) {
+        return false;  // still in the way: not overwritten
+    }
+    otherOwners_.erase(found);
+    return true;
+}
+
 bool CGStorageData::Load(const std::string& path) {
     std::vector<unsigned char> bytes;
+    std::erase(otherOwners_, path);
     if (!path.empty() && SafeFile::Read(path, SaveFile::MaxFileSize(), bytes)) {
         // Read into a copy, so that a file that fails part-way leaves no record half-read.
         CGStorageData loaded(*this);
@@ -57,6 +78,10 @@ bool CGStorageData::Load(const std::string& path) {
         if (SaveFile::Read(stream, loaded)) {
             *this = loaded;
             return true;
+        }
+        MemoryStream head(bytes.data(), static_cast<int>(bytes.size()));
+        if (SaveFile::IsOtherOwners(head)) {
+            otherOwners_.push_back(path);
         }
     }
     Reset();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "state/BattleResult.h"
 #include "state/GameData.h"
@@ -14,6 +15,8 @@ class CGStorageData {
 public:
     // One unit per tower kind (Globaldef::SOLIDER_TYPE); kinds 0 to 4 are used.
     static constexpr int kEquipUnits = 32;
+    // Appended to the name of a save file of another user id that a save keeps aside.
+    static constexpr const char* kOtherOwnersSuffix = ".other-user";
 
     static CGStorageData& Instance();
 
@@ -27,6 +30,9 @@ public:
     // Writes the whole store to path (through a temporary beside it, so that a failure leaves
     // the old file). False, and nothing opened, when the store is not dirty or path is empty;
     // false, the store still dirty, when the write fails. A written file leaves it clean.
+    // A file at path that failed its load on the owner check is first kept aside as path +
+    // kOtherOwnersSuffix (replacing an older one there), so that a lost or changed user id
+    // never costs the progress; when it cannot be moved, nothing is written.
     bool Save(const std::string& path);
     // Writes the primary, then the backup, the backup even when the primary failed. True when
     // both were written, or when nothing was dirty. Dirty afterwards only when the backup failed.
@@ -53,7 +59,12 @@ public:
     CPurchaseData purchaseData;
 
 private:
+    // Moves a file that failed the owner check out of the way of a save; false when it is
+    // still in the way.
+    bool KeepAside(const std::string& path);
+
     std::string fileName_;
     std::string backupFileName_;
     bool dirty_ = false;
+    std::vector<std::string> otherOwners_;  // files that failed their load on the owner check
 };

@@ -51,7 +51,9 @@ bool Write(const std::string& path, const void* bytes, std::size_t size) {
         return false;
     }
     std::string temporary = path + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // A temporary left by an earlier run would keep its own mode; the new one gets ours.
+    ::unlink(temporary.c_str());
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
     if (fd < 0) {
         return false;
     }

@@ -8,9 +8,13 @@
 
 namespace SafeFile {
 
+// The mode of every file the game writes, at most (the umask may take more away): no one else
+// on the device may change the game's files.
+inline constexpr unsigned kFileMode = 0644;
+
 // Replaces the file at path with size bytes: writes them to path + ".tmp" in the same folder,
 // flushes that to the disk, closes it and renames it over path. False when any step fails; path
-// is then untouched and the temporary file removed.
+// is then untouched and the temporary file removed. A new file gets kFileMode.
 bool Write(const std::string& path, const void* bytes, std::size_t size);
 
 // Reads at most maxBytes from the start of the file at path into bytes. False when the file

@@ -79,6 +79,13 @@ bool Read(MemoryStream& stream, CGStorageData& store) {
     return stream.GetState() && userId.Check();
 }
 
+bool IsOtherOwners(MemoryStream& stream) {
+    CVersion version;
+    CUserID userId;
+    stream >> version >> userId;
+    return stream.GetState() && !userId.Check();
+}
+
 }  // namespace SaveFile
 
 MemoryStream& operator<<(MemoryStream& stream, const CVersion& record) {

@@ -70,6 +70,9 @@ bool Write(MemoryStream& stream, const CGStorageData& store);
 // Reads a whole file into store; true when every record was read and the stored user id is the
 // device's. On false the records after the first failing one are unchanged.
 bool Read(MemoryStream& stream, CGStorageData& store);
+// Whether the file's head (version and user-id records) reads whole and names another user id
+// than the device's: the file fails the owner check, rather than being damaged.
+bool IsOtherOwners(MemoryStream& stream);
 
 }  // namespace SaveFile
 

@@ -1,5 +1,6 @@
 #include "ui/DrawState.h"
 
+#include "engine/draw/DrawingPrimitives.h"
 #include "engine/gl/Gl.h"
 
 namespace ui {
@@ -9,7 +10,7 @@ void BeginShape(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) 
     gl.disable(engine::gl::kTexture2D);
     gl.disableClientState(engine::gl::kColorArray);
     gl.disableClientState(engine::gl::kTextureCoordArray);
-    gl.color4ub(r, g, b, a);
+    engine::setDrawColor({r, g, b, a});
 }
 
 void EndShape() {

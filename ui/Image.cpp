@@ -2,14 +2,17 @@
 
 #include <climits>
 #include <cstddef>
-#include <fstream>
+#include <cstdint>
 #include <memory>
 
+#include "engine/image/JpegReader.h"
+#include "engine/image/PngReader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Texture2D.h"
 #include "foundation/ContentReport.h"
 #include "foundation/Crypt.h"
+#include "state/SafeFile.h"
 
 namespace {
 
@@ -37,6 +40,30 @@ int Decipher(unsigned char* bytes, std::size_t size) {
     return plain > 0 ? plain : 0;
 }
 
+// The picture file's plain bytes: name + ".cpt" deciphered, or, when that file is missing or
+// empty, the plain file name. Null (and length 0) when neither gives any, or the ".cpt" file is
+// damaged (which the log names). file, when given, receives the name of the file read.
+Bytes ReadPicture(const std::string& name, std::size_t& length, std::string* file = nullptr) {
+    std::size_t size = 0;
+    Bytes bytes = ReadResource(name + ".cpt", size);
+    if (file != nullptr) {
+        *file = size > 0 ? name + ".cpt" : name;
+    }
+    if (size > 0) {
+        length = static_cast<std::size_t>(Decipher(bytes.get(), size));
+        if (length == 0) {
+            ReportBrokenContent(name + ".cpt", "does not decipher with the data key, or is empty");
+        }
+    } else {
+        bytes = ReadResource(name, size);
+        length = size;
+    }
+    if (length == 0) {
+        bytes.reset();
+    }
+    return bytes;
+}
+
 }  // namespace
 
 CImage::CImage() {
@@ -51,29 +78,48 @@ CImage::~CImage() {
 }
 
 bool CImage::Load(const std::string& name, int format, int width, int height) {
-    std::size_t size = 0;
-    Bytes bytes = ReadResource(name + ".cpt", size);
-    std::size_t length = size;
-    if (size > 0) {
-        length = static_cast<std::size_t>(Decipher(bytes.get(), size));
-        if (length == 0) {
-            ReportBrokenContent(name + ".cpt", "does not decipher with the data key, or is empty");
-            clear();
-            return false;
-        }
-    } else {
-        bytes = ReadResource(name, size);
-        length = size;
-    }
-    if (length == 0) {
+    std::size_t length = 0;
+    std::string file;
+    const Bytes bytes = ReadPicture(name, length, &file);
+    if (!bytes) {
         clear();
         return false;
     }
     if (!initWithImageData(bytes.get(), length, format, width, height, 8)) {
-        ReportBrokenContent(size > 0 ? name + ".cpt" : name, "does not decode as a picture");
+        ReportBrokenContent(file, "does not decode as a picture");
         return false;
     }
     return true;
+}
+
+bool CImage::ReadSize(const std::string& name, int format, int& width, int& height) {
+    std::size_t length = 0;
+    const Bytes bytes = ReadPicture(name, length);
+    if (!bytes) {
+        return false;
+    }
+    bool known = false;
+    // Each reader is stopped as soon as it has told the size.
+    if (format == kFmtJpg || format == kFmtJpgWithAlpha) {
+        engine::JpegReader::decode(
+            bytes.get(), length,
+            [&](const engine::JpegHeader& header) {
+                width = header.width;
+                height = header.height;
+                known = true;
+                return false;
+            },
+            {});
+    } else if (format == kFmtPng) {
+        engine::PngReader::decode(bytes.get(), length,
+                                  [&](int w, int h, int /*channels*/) -> std::uint8_t* {
+                                      width = w;
+                                      height = h;
+                                      known = true;
+                                      return nullptr;
+                                  });
+    }
+    return known;
 }
 
 engine::Texture2D* CImage::GetTexture() {
@@ -114,8 +160,5 @@ bool CImage::CopyImage(const std::string& source, const std::string& target) {
     if (plain == 0) {
         return false;
     }
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.get()), plain);
-    out.close();
-    return !out.fail() && !out.bad();
+    return SafeFile::Write(target, bytes.get(), static_cast<std::size_t>(plain));
 }

@@ -27,6 +27,9 @@ public:
     // file that is damaged fails without trying the plain file. Width and height only cut
     // kFmtJpgWithAlpha pictures.
     bool Load(const std::string& name, int format, int width = 0, int height = 0);
+    // The width and height of the picture that Load would decode (PNG or JPEG formats), read
+    // from its header without decoding a pixel; false when the file gives none.
+    static bool ReadSize(const std::string& name, int format, int& width, int& height);
 
     // The picture's texture, made on the first call; null while the picture is empty.
     engine::Texture2D* GetTexture();

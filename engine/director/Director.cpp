@@ -85,26 +85,35 @@ void Director::switchScene() {
 }
 
 void Director::step(float dt) {
+    update(dt);
+    if (renderer_) {
+        drawScene();
+    }
+}
+
+void Director::update(float dt) {
     if (!paused_) {
         actionManager_.update(dt);
         scheduler_.update(dt);
     }
     switchScene();
     AutoreleasePool::sharedPool()->clear();
-    if (renderer_) {
-        drawScene();
-    }
     ++frames_;
 }
 
 void Director::drawScene() {
+    if (!renderer_) {
+        return;
+    }
     gl::Backend& gl = gl::current();
+    gl::beginFrame();
     gl.clear(gl::kColorBufferBit | gl::kDepthBufferBit);
     if (running_) {
         gl.pushMatrix();
         running_->visit();
         gl.popMatrix();
     }
+    gl::endFrame();
 }
 
 void Director::setOpenGLView(View* view) {
@@ -220,7 +229,7 @@ void Director::setGLDefaultValues() {
 
 void Director::attachRenderer(gl::Backend* renderer) {
     renderer_ = renderer;
-    gl::setCurrent(renderer);
+    gl::setRenderer(renderer);
     if (renderer_) {
         setGLDefaultValues();
     }
@@ -228,7 +237,7 @@ void Director::attachRenderer(gl::Backend* renderer) {
 
 void Director::detachRenderer() {
     renderer_ = nullptr;
-    gl::setCurrent(nullptr);
+    gl::setRenderer(nullptr);
 }
 
 void Director::end() {

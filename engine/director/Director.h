@@ -46,8 +46,12 @@ public:
     Scene* getRunningScene() const { return running_.get(); }
     std::size_t getSceneCount() const { return stack_.size(); }
 
-    // The frame loop.
+    // The frame loop: step is update, then drawScene.
     void step(float dt);
+    // Steps 1 to 4 of a step.
+    void update(float dt);
+    // The draw pass alone (step 5), while a renderer is attached.
+    void drawScene();
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
     bool isPaused() const { return paused_; }
@@ -95,7 +99,6 @@ private:
     Director() = default;
     void switchScene();
     void applyProjection();
-    void drawScene();
 
     Scheduler scheduler_;
     ActionManager actionManager_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -18,7 +19,16 @@ void drawVertices(gl::Enum mode, const Point* points, std::size_t count) {
     gl.drawArrays(mode, 0, static_cast<int>(count));
 }
 
+std::uint8_t premultiplied(std::uint8_t channel, std::uint8_t alpha) {
+    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+}
+
 }  // namespace
+
+void setDrawColor(const Color4B& color) {
+    gl::current().color4ub(premultiplied(color.r, color.a), premultiplied(color.g, color.a),
+                           premultiplied(color.b, color.a), color.a);
+}
 
 void drawLine(const Point& origin, const Point& destination) {
     const Point points[] = {origin, destination};

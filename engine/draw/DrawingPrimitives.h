@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
 namespace engine {
@@ -8,6 +9,10 @@ namespace engine {
 // vertex array alone: the caller switches texturing and the colour and texture-coordinate
 // arrays off around them (and back on afterwards), as the engine's default state has them on.
 
+// Sets the current GL colour for the shapes: the colour premultiplied by its alpha (rounded,
+// as picture pixels are), so that under the engine's default blending an alpha below 255 is
+// translucent, like a texture pixel of that colour and alpha.
+void setDrawColor(const Color4B& color);
 void drawLine(const Point& origin, const Point& destination);
 // Outlined (closed or open) or filled; a filled polygon must be convex.
 void drawPoly(const Point* vertices, unsigned count, bool closePolygon, bool fill = false);

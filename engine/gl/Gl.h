@@ -5,9 +5,17 @@
 // The engine's default state (Director::setGLDefaultValues) has texturing on, the vertex,
 // colour and texture-coordinate arrays enabled and premultiplied-alpha blending; a draw()
 // that changes any of it restores it before returning.
+//
+// The director's renderer sits behind a state cache (StateCache.h): a call that would set a
+// capability, client array, blend function, texture binding or colour to what it already is
+// never reaches the renderer, and while the director draws a frame, textured draws that share
+// texture and state are gathered and go out as one draw call. Everything that draws must go
+// through this facade, or the cache would no longer know the renderer's state.
 #pragma once
 
 #include <cstdint>
+
+#include "engine/base/Color.h"
 
 namespace engine::gl {
 
@@ -121,11 +129,46 @@ public:
     virtual Enum getError() = 0;
 };
 
-// The backend that GL calls go to: the one the director attached, otherwise a backend that
-// does nothing, so code that touches GL state also runs headless.
+// The backend that GL calls go to: the state cache in front of the renderer the director
+// attached, or a backend installed with setCurrent, otherwise a backend that does nothing, so
+// code that touches GL state also runs headless.
 Backend& current();
-// Installs a backend (null: back to the one that does nothing). The director calls it when a
-// renderer is attached or detached.
+// Installs a backend that takes the calls as they are made, with no cache (null: back to the
+// one that does nothing).
 void setCurrent(Backend* backend);
+// Installs a renderer behind the state cache (null: back to the backend that does nothing).
+// The director calls it when a renderer is attached or detached.
+void setRenderer(Backend* renderer);
+
+// Vertices (x, y pairs in the current model-view space) of one texture with their texture
+// coordinates (s, t pairs) and colours: one per vertex, or one for all when `colors` is null.
+// A straight-alpha texture blends by source alpha for these vertices alone; the others use the
+// current blending (premultiplied alpha).
+struct TexturedDraw {
+    unsigned texture = 0;
+    bool straightAlpha = false;
+    Enum mode = kTriangleStrip;
+    const float* vertices = nullptr;
+    const float* texCoords = nullptr;
+    const Color4B* colors = nullptr;
+    Color4B color;
+    int count = 0;
+};
+// Draws them at once, or, while a frame is drawn through the state cache, adds triangles and
+// triangle strips to the batch of the textured draws before them when texture and state match
+// (the batch goes out, in drawing order, before any other call that draws or reads).
+void drawTextured(const TexturedDraw& draw);
+
+// The director's draw pass: from beginFrame on, state changes wait for the next call that needs
+// them and textured draws are batched; endFrame sends out the batch and the state asked for.
+void beginFrame();
+void endFrame();
+// The GL context is gone and a new one takes its place: the cache forgets the state it knew and
+// drops the vertices it holds (their texture names belonged to the lost context).
+void contextLost();
+// For benchmarks and tests only: with false, the cache and the batching are off, every call
+// reaches the renderer as it is made and each textured draw goes out on its own, as drawn.
+void setBatching(bool on);
+bool isBatching();
 
 }  // namespace engine::gl

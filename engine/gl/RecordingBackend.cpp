@@ -1,32 +1,9 @@
 #include "engine/gl/RecordingBackend.h"
 
-#include <cmath>
 #include <cstring>
-#include <numbers>
 #include <sstream>
 
 namespace engine::gl {
-
-namespace {
-
-constexpr RecordingBackend::Matrix kIdentity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-
-RecordingBackend::Matrix product(const RecordingBackend::Matrix& a,
-                                 const RecordingBackend::Matrix& b) {
-    RecordingBackend::Matrix r{};
-    for (int col = 0; col < 4; ++col) {
-        for (int row = 0; row < 4; ++row) {
-            float sum = 0;
-            for (int k = 0; k < 4; ++k) {
-                sum += a[k * 4 + row] * b[col * 4 + k];
-            }
-            r[col * 4 + row] = sum;
-        }
-    }
-    return r;
-}
-
-}  // namespace
 
 std::string RecordingBackend::Call::str() const {
     std::ostringstream out;
@@ -41,7 +18,7 @@ std::string RecordingBackend::Call::str() const {
     return out.str();
 }
 
-RecordingBackend::RecordingBackend() : modelView_{kIdentity}, projection_{kIdentity} {}
+RecordingBackend::RecordingBackend() = default;
 
 std::vector<std::string> RecordingBackend::callsNamed(const std::string& name) const {
     std::vector<std::string> out;
@@ -70,14 +47,6 @@ void RecordingBackend::record(const char* name, std::vector<double> args) {
     calls_.push_back({name, std::move(args)});
 }
 
-std::vector<RecordingBackend::Matrix>& RecordingBackend::stack() {
-    return matrixMode_ == kProjection ? projection_ : modelView_;
-}
-
-void RecordingBackend::multiply(const Matrix& m) {
-    stack().back() = product(stack().back(), m);
-}
-
 void RecordingBackend::enable(Enum cap) {
     record("enable", {double(cap)});
     enabled_.insert(cap);
@@ -100,6 +69,8 @@ void RecordingBackend::disableClientState(Enum array) {
 
 void RecordingBackend::blendFunc(Enum src, Enum dst) {
     record("blendFunc", {double(src), double(dst)});
+    blendSrc_ = src;
+    blendDst_ = dst;
 }
 
 void RecordingBackend::depthFunc(Enum func) {
@@ -132,74 +103,47 @@ void RecordingBackend::scissor(int x, int y, int width, int height) {
 
 void RecordingBackend::matrixMode(Enum mode) {
     record("matrixMode", {double(mode)});
-    matrixMode_ = mode;
+    matrices_.setMode(mode);
 }
 
 void RecordingBackend::loadIdentity() {
     record("loadIdentity", {});
-    stack().back() = kIdentity;
+    matrices_.load(kIdentityMatrix);
 }
 
 void RecordingBackend::orthof(float l, float r, float b, float t, float n, float f) {
     record("orthof", {l, r, b, t, n, f});
-    Matrix m = kIdentity;
-    m[0] = 2 / (r - l);
-    m[5] = 2 / (t - b);
-    m[10] = -2 / (f - n);
-    m[12] = -(r + l) / (r - l);
-    m[13] = -(t + b) / (t - b);
-    m[14] = -(f + n) / (f - n);
-    multiply(m);
+    matrices_.multiply(orthographic(l, r, b, t, n, f));
 }
 
 void RecordingBackend::pushMatrix() {
     record("pushMatrix", {});
-    stack().push_back(stack().back());
+    matrices_.push();
 }
 
 void RecordingBackend::popMatrix() {
     record("popMatrix", {});
-    if (stack().size() > 1) {
-        stack().pop_back();
-    }
+    matrices_.pop();
 }
 
 void RecordingBackend::translatef(float x, float y, float z) {
     record("translatef", {x, y, z});
-    Matrix m = kIdentity;
-    m[12] = x;
-    m[13] = y;
-    m[14] = z;
-    multiply(m);
+    matrices_.multiply(translation(x, y, z));
 }
 
 void RecordingBackend::rotatef(float degrees, float x, float y, float z) {
     record("rotatef", {degrees, x, y, z});
-    // Only rotations about the z axis occur in 2D drawing.
-    const float sign = z < 0 ? -1.0f : 1.0f;
-    const float rad = sign * degrees * std::numbers::pi_v<float> / 180;
-    Matrix m = kIdentity;
-    m[0] = std::cos(rad);
-    m[1] = std::sin(rad);
-    m[4] = -std::sin(rad);
-    m[5] = std::cos(rad);
-    multiply(m);
+    matrices_.multiply(rotation(degrees, x, y, z));
 }
 
 void RecordingBackend::scalef(float x, float y, float z) {
     record("scalef", {x, y, z});
-    Matrix m = kIdentity;
-    m[0] = x;
-    m[5] = y;
-    m[10] = z;
-    multiply(m);
+    matrices_.multiply(scaling(x, y, z));
 }
 
 void RecordingBackend::multMatrixf(const float m[16]) {
     record("multMatrixf", {m[0], m[1], m[4], m[5], m[12], m[13]});
-    Matrix mm;
-    std::memcpy(mm.data(), m, sizeof(mm));
-    multiply(mm);
+    matrices_.multiply(fromArray(m));
 }
 
 void RecordingBackend::color4ub(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
@@ -251,6 +195,8 @@ void RecordingBackend::recordDraw(Enum mode, const std::vector<int>& indices) {
     d.mode = mode;
     d.color = color_;
     d.texture = boundTexture_;
+    d.blendSrc = blendSrc_;
+    d.blendDst = blendDst_;
     d.textured = isEnabled(kTexture2D);
     d.colorArray = isClientStateEnabled(kColorArray);
     d.texCoordArray = isClientStateEnabled(kTextureCoordArray);

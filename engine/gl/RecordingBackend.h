@@ -1,7 +1,7 @@
 // A GL backend that records every call and keeps the state a test wants to look at: enabled
-// capabilities and arrays, the current colour, the bound texture, both matrix stacks, and for
-// each draw call its vertices (float x, y pairs) as given and as transformed by the model-view
-// matrix.
+// capabilities and arrays, the current colour, the bound texture, the blend function, both
+// matrix stacks, and for each draw call its vertices (float x, y pairs) as given and as
+// transformed by the model-view matrix.
 #pragma once
 
 #include <array>
@@ -13,12 +13,13 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/gl/Gl.h"
+#include "engine/gl/Matrix.h"
 
 namespace engine::gl {
 
 class RecordingBackend final : public Backend {
 public:
-    using Matrix = std::array<float, 16>;  // column-major
+    using Matrix = gl::Matrix;  // column-major
 
     struct Call {
         std::string name;
@@ -35,6 +36,8 @@ public:
         std::vector<Color4B> colors;       // when byte colours are set
         Color4F color;                     // the current colour at the call
         unsigned texture = 0;
+        Enum blendSrc = kOne;  // the blend function at the call (GL starts at one, zero)
+        Enum blendDst = kZero;
         bool textured = false;    // kTexture2D enabled
         bool colorArray = false;  // kColorArray enabled
         bool texCoordArray = false;
@@ -52,9 +55,10 @@ public:
     bool isEnabled(Enum cap) const { return enabled_.count(cap) != 0; }
     bool isClientStateEnabled(Enum array) const { return clientStates_.count(array) != 0; }
     const Color4F& currentColor() const { return color_; }
-    const Matrix& modelView() const { return modelView_.back(); }
-    const Matrix& projection() const { return projection_.back(); }
-    std::size_t modelViewDepth() const { return modelView_.size(); }
+    const Matrix& modelView() const { return matrices_.modelView(); }
+    const Matrix& projection() const { return matrices_.projection(); }
+    std::size_t modelViewDepth() const { return matrices_.modelViewDepth(); }
+    unsigned boundTexture() const { return boundTexture_; }
 
     void enable(Enum cap) override;
     void disable(Enum cap) override;
@@ -106,8 +110,6 @@ private:
     };
 
     void record(const char* name, std::vector<double> args);
-    std::vector<Matrix>& stack();
-    void multiply(const Matrix& m);
     static Point pointAt(const Pointer& pointer, int index);
     void recordDraw(Enum mode, const std::vector<int>& indices);
 
@@ -117,12 +119,12 @@ private:
     std::set<Enum> clientStates_;
     Color4F color_;
     unsigned boundTexture_ = 0;
+    Enum blendSrc_ = kOne;
+    Enum blendDst_ = kZero;
     unsigned nextTexture_ = 1;
-    Enum matrixMode_ = kModelView;
     Pointer texCoords_;
     Pointer colors_;
-    std::vector<Matrix> modelView_;
-    std::vector<Matrix> projection_;
+    MatrixStacks matrices_;
     Pointer vertices_;
 };
 

@@ -19,6 +19,8 @@ Texture2D::~Texture2D() {
 
 void Texture2D::contextLost() {
     ++contextGeneration();
+    // The state the GL facade knew and the draws it holds belong to the lost context too.
+    gl::contextLost();
 }
 
 bool Texture2D::hasCurrentName() const {

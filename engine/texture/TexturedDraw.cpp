@@ -1,7 +1,5 @@
 #include "engine/texture/TexturedDraw.h"
 
-#include <vector>
-
 #include "engine/texture/Texture2D.h"
 
 namespace engine {
@@ -14,34 +12,34 @@ Color4B textureTint(const Texture2D& texture, const Color3B& color, std::uint8_t
     return Color4B{scaled(color.r), scaled(color.g), scaled(color.b), opacity};
 }
 
+namespace {
+
+gl::TexturedDraw drawOf(const Texture2D& texture, gl::Enum mode, const float* vertices,
+                        const float* texCoords, int count) {
+    gl::TexturedDraw draw;
+    draw.texture = texture.getName();
+    draw.straightAlpha = !texture.hasPremultipliedAlpha();
+    draw.mode = mode;
+    draw.vertices = vertices;
+    draw.texCoords = texCoords;
+    draw.count = count;
+    return draw;
+}
+
+}  // namespace
+
 void drawTextured(const Texture2D& texture, gl::Enum mode, const float* vertices,
                   const float* texCoords, int count, const Color3B& color, std::uint8_t opacity) {
-    if (count <= 0) {
-        return;
-    }
-    std::vector<Color4B> colors(static_cast<std::size_t>(count),
-                                textureTint(texture, color, opacity));
-    drawTextured(texture, mode, vertices, texCoords, colors.data(), count);
+    gl::TexturedDraw draw = drawOf(texture, mode, vertices, texCoords, count);
+    draw.color = textureTint(texture, color, opacity);
+    gl::drawTextured(draw);
 }
 
 void drawTextured(const Texture2D& texture, gl::Enum mode, const float* vertices,
                   const float* texCoords, const Color4B* colors, int count) {
-    if (count <= 0) {
-        return;
-    }
-    bool premultiplied = texture.hasPremultipliedAlpha();
-    gl::Backend& gl = gl::current();
-    if (!premultiplied) {
-        gl.blendFunc(gl::kSrcAlpha, gl::kOneMinusSrcAlpha);
-    }
-    gl.bindTexture(gl::kTexture2D, texture.getName());
-    gl.vertexPointer(2, gl::kFloat, 0, vertices);
-    gl.texCoordPointer(2, gl::kFloat, 0, texCoords);
-    gl.colorPointer(4, gl::kUnsignedByte, 0, colors);
-    gl.drawArrays(mode, 0, count);
-    if (!premultiplied) {
-        gl.blendFunc(gl::kOne, gl::kOneMinusSrcAlpha);
-    }
+    gl::TexturedDraw draw = drawOf(texture, mode, vertices, texCoords, count);
+    draw.colors = colors;
+    gl::drawTextured(draw);
 }
 
 }  // namespace engine

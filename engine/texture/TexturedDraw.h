@@ -12,7 +12,8 @@ class Texture2D;
 // Draws vertices (x, y float pairs) with texture coordinates (s, t pairs) of one texture,
 // tinted by a node's colour and opacity: premultiplied-alpha textures get premultiplied
 // vertex colours and the engine's default blending; straight-alpha textures blend by source
-// alpha for this one call.
+// alpha for this one call. Inside a frame consecutive draws of one texture and state go out
+// together (gl::drawTextured).
 void drawTextured(const Texture2D& texture, gl::Enum mode, const float* vertices,
                   const float* texCoords, int count, const Color3B& color, std::uint8_t opacity);
 // The same with a colour per vertex, each made by textureTint.

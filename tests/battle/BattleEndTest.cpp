@@ -33,16 +33,6 @@ protected:
         BattleSceneTest::SetUp();
         SkipTutorial();
     }
-    // The texts of the result panel's labels, in order.
-    static std::vector<std::string> Texts(const CResultNode* panel) {
-        std::vector<std::string> texts;
-        for (engine::Node* child : panel->getChildren()) {
-            if (auto* label = dynamic_cast<CLabel*>(child)) {
-                texts.push_back(label->GetString());
-            }
-        }
-        return texts;
-    }
     // How many of the five stars are gold.
     static int GoldStars(const CResultNode* panel) {
         int stars = 0;
@@ -118,7 +108,7 @@ TEST_F(BattleEndTest, ThePanelShowsTheResultAndTheBannerAndTheNextTouchLeaves) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getParent(), battle);
     EXPECT_EQ(panel->getPosition(), Point(480, 320));
-    EXPECT_EQ(Texts(panel),
+    EXPECT_EQ(LabelTexts(panel),
               (std::vector<std::string>{"DEFEAT", "Reward:", "Rank  :", "Tap to continue"}));
     EXPECT_EQ(GoldStars(panel), 0);
     EXPECT_EQ(TakeAdCommands(), std::vector<std::string>{"show_ad"});
@@ -141,7 +131,7 @@ TEST_F(BattleEndTest, AVictoryRanksByTheLivesLostAndOpensTheShopItems) {
     CGData::Instance().SetLife(17);
     battle->OnEnd();
     CResultNode* panel = battle->GetResult();
-    EXPECT_EQ(Texts(panel).front(), "VICTORY");
+    EXPECT_EQ(LabelTexts(panel).front(), "VICTORY");
     EXPECT_EQ(GoldStars(panel), 3);
     const std::vector<std::uint16_t>& offered = battle->GetBattleData()->GetShopItems();
     const std::vector<std::uint16_t> stock = CGStorageData::Instance().shopItems.ToItems();
@@ -185,6 +175,52 @@ TEST_F(BattleEndTest, ABattleFileWithoutWavesIsWonAtOnceWithNoLifeLost) {
         CGStorageData::Instance().battleResult.GetCampaign(1, 0)->GetResult(2);
     EXPECT_EQ(stored->left, 15);
     EXPECT_EQ(stored->lost, 0);
+}
+
+TEST_F(BattleEndTest, WithoutRoadEntriesTheWavesEndAsIfEveryEnemyWasKilled) {
+    // Two waves of three fast enemies on a road of four tiles.
+    struct Case {
+        const char* what;
+        const char* entries;
+        int lost;
+        int rank;
+    } cases[] = {
+        {"no road entry", "", 0, 5},
+        {"a road entry", "entry {\nfrom=0|1, to=3|1\n}\n", 6, 2},  // every enemy arrives
+    };
+    CFrameMgr::Instance();
+    CSkillData::Instance();
+    CSoliderData::Instance();
+    CEnergyPool::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        director()->end();
+        ResetProgress();
+        SkipTutorial();
+        testsupport::MapFileSpec map = testsupport::MapFileSpec::FromRows(
+            {"####", "...."}, {"....", "...."}, {"....", "...."});
+        map.battle = "roads.txt";
+        testsupport::TestPackage package;
+        package.addEnciphered("level1-2.map", map.Bytes());
+        const std::string wave = "{\nname=infantry, count=3, interval=0.5, speed=4, hp=10\n}\n";
+        package.addEnciphered("roads.txt", "init {\nmoney=100, life=15\n}\n" +
+                                               std::string(c.entries) + "wave1 " + wave + "wave2 " +
+                                               wave);
+        ASSERT_TRUE(package.install());
+        Start(1, 2, 0);
+        for (int i = 0; i < 64 * 60 && battle->GetResult() == nullptr; ++i) {
+            step();
+        }
+        ASSERT_NE(battle->GetResult(), nullptr) << "the waves end";
+        EXPECT_EQ(CGData::Instance().GetWave(), 2) << "both waves were played";
+        EXPECT_EQ(CGData::Instance().GetLife(), 15 - c.lost);
+        const CResultNode::Param& shown = battle->GetResult()->GetParam();
+        EXPECT_TRUE(shown.victory);
+        EXPECT_EQ(shown.rank, c.rank);
+        const BattleResult* stored =
+            CGStorageData::Instance().battleResult.GetCampaign(1, 0)->GetResult(2);
+        EXPECT_EQ(stored->lost, c.lost);
+    }
 }
 
 }  // namespace

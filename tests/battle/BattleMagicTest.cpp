@@ -173,6 +173,57 @@ TEST_F(BattleMagicTest, TheBombingRunPaysWhenTheJetIsOverTheTarget) {
     EXPECT_LT(Energy(), energy);
 }
 
+TEST_F(BattleMagicTest, ADropIsPaidFromWhatTheCastsOnTheirWayLeaveOver) {
+    // The laser (80) and the bomb (120) pay when they strike, the flame (60) at once; a drop
+    // that the energy left over by the casts still on their way cannot pay is refused.
+    using Globaldef::SKILL_BOMB;
+    using Globaldef::SKILL_FLAME;
+    using Globaldef::SKILL_FREEZE;
+    struct Case {
+        const char* what;
+        int energy;
+        std::vector<Globaldef::SKILL_TYPE> drops;
+        std::vector<bool> cast;  // per drop
+        int left;                // once every cast has struck
+    } cases[] = {
+        {"two lasers with 108", 108, {SKILL_FREEZE, SKILL_FREEZE}, {true, false}, 28},
+        {"two lasers with 160", 160, {SKILL_FREEZE, SKILL_FREEZE}, {true, true}, 0},
+        {"three bombs, 250", 250, {SKILL_BOMB, SKILL_BOMB, SKILL_BOMB}, {true, true, false}, 10},
+        {"a laser, then a bomb with 196", 196, {SKILL_FREEZE, SKILL_BOMB}, {true, false}, 116},
+        {"a laser, then the flame with 130", 130, {SKILL_FREEZE, SKILL_FLAME}, {true, false}, 50},
+        {"the flame, then a laser with 130", 130, {SKILL_FLAME, SKILL_FREEZE}, {true, false}, 70},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        director()->end();
+        ResetProgress();
+        SkipTutorial();
+        for (Globaldef::SKILL_TYPE skill : {SKILL_FLAME, SKILL_FREEZE, SKILL_BOMB}) {
+            Learn(skill);
+        }
+        Begin();
+        const Globaldef::Point tile = WaitForEnemy();
+        // The pool holds exactly the case's energy, and no refill comes in between.
+        CEnergyPool& pool = CEnergyPool::Instance();
+        pool.Use(pool.GetEnergy());
+        pool.Add(float(c.energy));
+        pool.Pause();
+        ASSERT_EQ(Energy(), c.energy);
+        for (std::size_t n = 0; n < c.drops.size(); ++n) {
+            const std::size_t queued = battle->GetMagicQueue().m_que.size();
+            const int energy = Energy();
+            Drag(ScreenPoint(MagicItem(c.drops[n] - SKILL_FLAME)), AimAt(tile.x, tile.y));
+            const bool cast = c.drops[n] == SKILL_FLAME
+                                  ? Energy() < energy
+                                  : battle->GetMagicQueue().m_que.size() > queued;
+            EXPECT_EQ(cast, c.cast[n]) << "drop " << n;
+        }
+        Wait(4);
+        EXPECT_TRUE(battle->GetMagicQueue().m_que.empty());
+        EXPECT_EQ(Energy(), c.left);
+    }
+}
+
 TEST_F(BattleMagicTest, AStrikeReportWithoutItsEntryOrWaveChangesNothing) {
     Learn(Globaldef::SKILL_FREEZE);
     Begin();

@@ -124,6 +124,42 @@ TEST_F(BattlePartsTest, ATipsPanelGrowsByPairsOfMiddlePieces) {
     EXPECT_EQ(CTileBoard::CreateInstance(1)->GetW(), least) << "too small: the least panel";
 }
 
+TEST_F(BattlePartsTest, ATipsTextThatWouldRunIntoTheRightCapGoesOnInFurtherLines) {
+    // The least panel: the room from x 10 to the right cap holds `columns` glyphs of size 12.
+    const float b = FrameWidth("tips_middle.png") - 4;
+    const float l = FrameWidth("tips_left.png") - 2;
+    const float r = FrameWidth("tips_right.png") - 2;
+    const float glyph = 0.6f * 24;
+    const float x = 10;
+    const std::size_t columns = std::size_t((l + b - x) / glyph);
+    ASSERT_GE(columns, 6u);
+    const std::string word(columns - 2, 'w');
+    const std::string longWord(columns + 3, 'x');
+    struct Case {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"Short", "Short"},
+        {"a  b", "a  b"},
+        {word + " " + word + " " + word, word + "\n" + word + "\n" + word},
+        {word + "   " + word, word + "\n" + word},
+        {longWord, longWord.substr(0, columns) + "\nxxx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CTileBoard* panel = CTileBoard::CreateInstance(1);
+        CLabel* label = panel->AddLabel(c.text.c_str(), 12, Point(x, 100));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetString(), c.shown);
+        EXPECT_LE(x + label->GetContentSize().width, float(panel->GetW()) - r + 0.01f);
+        // The first line stays where it was asked for, the others follow below it.
+        EXPECT_EQ(label->getAnchorPoint(), Point(0, 0.5f));
+        for (CLabel* line : label->GetLines()) {
+            EXPECT_LT(line->getPosition().y, 0);
+        }
+    }
+}
+
 TEST_F(BattlePartsTest, EachTipsArrowPointsOutOfItsSide) {
     struct Case {
         CTileBoard* panel;

@@ -11,6 +11,7 @@
 #include "state/GData.h"
 #include "state/GStorageData.h"
 #include "ui/Bar.h"
+#include "ui/Label.h"
 
 namespace battlescene {
 
@@ -64,6 +65,16 @@ void BattleSceneTest::SkipTutorial() {
 
 void BattleSceneTest::Learn(Globaldef::SKILL_TYPE skill, int level) {
     CGStorageData::Instance().gameData.skills[skill] = std::uint8_t(level);
+}
+
+std::vector<std::string> BattleSceneTest::LabelTexts(const engine::Node* node) {
+    std::vector<std::string> texts;
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* label = dynamic_cast<CLabel*>(child)) {
+            texts.push_back(label->GetString());
+        }
+    }
+    return texts;
 }
 
 engine::Point BattleSceneTest::ScreenPoint(const engine::Node* node) {

@@ -57,6 +57,8 @@ protected:
     // The player has learned that level of a skill.
     static void Learn(Globaldef::SKILL_TYPE skill, int level = 1);
 
+    // The texts of the node's labels, in the order of its children.
+    static std::vector<std::string> LabelTexts(const engine::Node* node);
     // The screen point at the centre of a node (a bar item, a button).
     static engine::Point ScreenPoint(const engine::Node* node);
     // The screen point at the centre of a board tile, and the point whose drag aims at the tile

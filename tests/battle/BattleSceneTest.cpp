@@ -225,7 +225,7 @@ TEST_F(BattleSceneTest, ThePopupListsTheWavesGroupsAndIsRefilledForTheNext) {
     CBattleData::DeleteWave(wave);
 }
 
-TEST_F(BattleSceneTest, WithoutItsLevelMapTheSceneStaysBlankAndRefusesTouches) {
+TEST_F(BattleSceneTest, WithoutItsLevelMapNothingOfTheBattleIsBuilt) {
     // The services read the sample first, so that only the map is missing.
     CFrameMgr::Instance();
     CSkillData::Instance();

@@ -8,6 +8,7 @@
 #include "battle/Map.h"
 #include "battle/PropertyTable.h"
 #include "battle/Solider.h"
+#include "battle/SoliderProperty.h"
 #include "battle/Wave.h"
 #include "content/MapData.h"
 #include "content/SkillData.h"
@@ -128,6 +129,84 @@ TEST_F(BattleTouchTest, TheSecondTowerOfAKindGreysTheIconWhenItsRiseIsTooMuch) {
     EXPECT_FALSE(Gun()->IsEnabled()) << "the second gun costs 72";
 }
 
+TEST_F(BattleTouchTest, ATowerIsBuiltOnlyWhenTheGoldCoversItsPriceAndTheTileTakesIt) {
+    // Whatever reaches the placement (a second finger, any other caller) gets the same answer
+    // as the icon: no tower and no gold taken unless both the gold and the tile allow it.
+    struct Case {
+        const char* what;
+        float gold;
+        Globaldef::Point tile;
+        bool built;
+        float left;
+    } cases[] = {
+        {"10 gold for a gun of 60", 10, kFree, false, 10},
+        {"one gold short", kGunPrice - 1, kFree, false, kGunPrice - 1},
+        {"exactly the price", kGunPrice, kFree, true, 0},
+        {"a road tile", 250, kRoad, false, 250},
+        {"a house", 250, kHouse, false, 250},
+        {"off the map", 250, {12, 3}, false, 250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CGData::Instance().SetMoney(c.gold);
+        battle->OnAddSolider(Globaldef::SOLIDER_GUN, c.tile);
+        CSolider* tower = battle->GetSoliderMgr().GetSolider(c.tile);
+        EXPECT_EQ(tower != nullptr, c.built);
+        EXPECT_FLOAT_EQ(Gold(), c.left);
+        EXPECT_EQ(battle->GetGoldLabel()->GetVal(), int(c.left));
+        if (tower != nullptr) {
+            EXPECT_EQ(tower->getParent(), battle->GetMap());
+        }
+    }
+    EXPECT_EQ(Globaldef::SoliderCount::Instance().GetCount(Globaldef::SOLIDER_GUN), 1)
+        << "a refused tower does not raise the next price";
+}
+
+TEST_F(BattleTouchTest, AnUpgradeIsBoughtOnlyWhenTheGoldCoversItsFee) {
+    // Level 2 of the gun costs 50; the tower and its dialog both check the gold themselves.
+    using Dialog = CSoliderProperty<CSolider::UpgradeCall>;
+    struct Case {
+        const char* what;
+        bool throughTheDialog;
+        float gold;
+        int level;
+        float left;
+    } cases[] = {
+        {"the tower asked with 5 gold", false, 5, 1, 5},
+        {"the tower asked one gold short", false, 49, 1, 49},
+        {"the tower asked with the fee", false, 50, 2, 0},
+        {"the dialog asked with 5 gold", true, 5, 1, 5},
+        {"the dialog asked with the fee", true, 50, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Globaldef::SoliderCount::Instance().Reset();  // every case's gun is the first
+        CGData::Instance().SetMoney(1000);
+        battle->OnAddSolider(Globaldef::SOLIDER_GUN, kFree);
+        CSolider* gun = battle->GetSoliderMgr().GetSolider(kFree);
+        ASSERT_NE(gun, nullptr);
+        Dialog* dialog = nullptr;
+        if (c.throughTheDialog) {
+            gun->OnUpgrade();
+            for (engine::Node* child : battle->getChildren()) {
+                dialog = dialog != nullptr ? dialog : dynamic_cast<Dialog*>(child);
+            }
+            ASSERT_NE(dialog, nullptr);
+        }
+        CGData::Instance().SetMoney(c.gold);
+        if (dialog != nullptr) {
+            dialog->OnButtonUpgrade(nullptr);
+            EXPECT_EQ(dialog->GetLevel(), c.level) << "the dialog shows the tower's level";
+            dialog->Hide();
+        } else {
+            gun->OnUpgradeClick(nullptr, 2);
+        }
+        EXPECT_EQ(gun->GetLevel(), c.level);
+        EXPECT_FLOAT_EQ(Gold(), c.left);
+        battle->GetSoliderMgr().DelSolider(kFree);
+    }
+}
+
 TEST_F(BattleTouchTest, TheTargetIsTheTileAboveTheFingerPinnedToTheMap) {
     struct Case {
         Point finger;
@@ -145,20 +224,33 @@ TEST_F(BattleTouchTest, TheTargetIsTheTileAboveTheFingerPinnedToTheMap) {
     }
 }
 
-TEST_F(BattleTouchTest, TheRingStartsUnderTheFingerAndIsReusedByTheNextDrag) {
-    engine::Touch* touch = TouchAt(ScreenPoint(Gun()));
-    Began(touch);
-    CCircle* ring = Gun()->GetRing();
-    ASSERT_NE(ring, nullptr);
-    EXPECT_EQ(ring->getPosition(), ScreenPoint(Gun()));
-    ASSERT_EQ(ring->getChildrenCount(), 1u) << "the tower's picture turns in the ring";
-    Cancelled(touch);
-    EXPECT_FALSE(ring->isVisible());
-    EXPECT_FALSE(battle->GetMap()->GetGrid()->isVisible());
-    EXPECT_FLOAT_EQ(Gold(), 250) << "a cancelled drag builds nothing";
-    Began(TouchAt(ScreenPoint(Gun())));
-    EXPECT_EQ(Gun()->GetRing(), ring);
-    EXPECT_TRUE(ring->isVisible());
+TEST_F(BattleTouchTest, TheRingStandsOnTheAimedTileFromTheFirstFrameAndIsReused) {
+    // Wherever the board stands, the ring is on the centre of the tile the finger aims at
+    // before the finger moves, with that tile's colour and radius.
+    const Point board[] = {Point(0, 0), Point(-80, -80), Point(80, 40)};
+    CCircle* first = nullptr;
+    for (const Point& at : board) {
+        battle->GetMap()->SetMapPos(at);
+        engine::Touch* touch = TouchAt(ScreenPoint(Gun()));
+        Began(touch);
+        CCircle* ring = Gun()->GetRing();
+        ASSERT_NE(ring, nullptr);
+        const Globaldef::Point tile = DragRule::TargetTile(ScreenPoint(Gun()));
+        EXPECT_EQ(ring->getPosition(), TouchHelper::Convert(tile)) << at.x << "," << at.y;
+        EXPECT_EQ(ring->GetR(), Gun()->GetRange(tile));
+        EXPECT_EQ(ring->GetColor(),
+                  battle->CanPlaceSolider(tile) ? DragRule::kAllowed : DragRule::kRefused);
+        EXPECT_TRUE(ring->isVisible());
+        ASSERT_EQ(ring->getChildrenCount(), 1u) << "the tower's picture turns in the ring";
+        if (first == nullptr) {
+            first = ring;
+        }
+        EXPECT_EQ(ring, first) << "made once, then reused";
+        Cancelled(touch);
+        EXPECT_FALSE(ring->isVisible());
+        EXPECT_FALSE(battle->GetMap()->GetGrid()->isVisible());
+        EXPECT_FLOAT_EQ(Gold(), 250) << "a cancelled drag builds nothing";
+    }
 }
 
 TEST_F(BattleTouchTest, ALandTileWidensTheRingByTheHighlandBonus) {
@@ -172,21 +264,43 @@ TEST_F(BattleTouchTest, ALandTileWidensTheRingByTheHighlandBonus) {
     EXPECT_EQ(Gun()->GetRange(kFree), 200);
 }
 
-TEST_F(BattleTouchTest, AnAuraWithARangeBonusWidensTheTowerRingInPixels) {
+TEST_F(BattleTouchTest, ThePreviewRingIsTheRingTheBuiltTowerGets) {
+    // An aura's range bonus counts in tiles, as for the tower once built: 2.5 tiles of 80.
     struct Case {
         Unit range;
         int radius;
-    } cases[] = {{Unit(30, 0), 230}, {Unit(0, 50), 300}, {Unit(30, 50), 345}};
+    } cases[] = {
+        {Unit(0, 0), 200},     // no bonus
+        {Unit(1, 0), 280},     // 3.5 tiles
+        {Unit(0.5f, 0), 240},  // 3 tiles
+        {Unit(0, 50), 300},    // 3.75 tiles
+        {Unit(1, 50), 420},    // 5.25 tiles: the value first, then the percent
+        {Unit(-1, 0), 120},    // 1.5 tiles
+    };
     PropertyNode<Item> aura;
     aura.radius = 100;
     const engine::Point centre = TouchHelper::Convert(kFree);
     aura.x = centre.x + 100;  // the tile's centre on the rim
     aura.y = centre.y;
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.radius);
         aura.value.range = c.range;
         CPropertyTable<Item>::Instance().AddNode(this, aura);
-        EXPECT_EQ(Gun()->GetRange(kFree), c.radius);
+        CGData::Instance().SetMoney(1000);
         EXPECT_EQ(Gun()->GetRange(Globaldef::Point{kFree.x - 1, kFree.y}), 200) << "outside";
+
+        engine::Touch* touch = TouchAt(ScreenPoint(Gun()));
+        Began(touch);
+        MoveTo(touch, AimAt(kFree.x, kFree.y));
+        Moved(touch);
+        EXPECT_EQ(Gun()->GetRing()->GetR(), c.radius);
+        Ended(touch);
+        CSoliderMgr& towers = battle->GetSoliderMgr();
+        ASSERT_NE(towers.GetSolider(kFree), nullptr);
+        Tap(TileOnScreen(kFree.x, kFree.y));
+        ASSERT_NE(towers.GetRing(), nullptr);
+        EXPECT_EQ(towers.GetRing()->GetR(), c.radius) << "the built tower's ring";
+        towers.DelSolider(kFree);
     }
     CPropertyTable<Item>::Instance().DelNode(this);
 }

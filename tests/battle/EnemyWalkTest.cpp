@@ -208,6 +208,40 @@ TEST_F(EnemyWalkTest, ASlowOfMinusThirtyWalksAtSevenTenthsUntilItEnds) {
     EXPECT_FLOAT_EQ(enemy->GetSpeed(), 1);
 }
 
+TEST_F(EnemyWalkTest, ASlowStopsTheEnemyAtMostAndNeverWalksItBack) {
+    struct Case {
+        int value;    // percent
+        float speed;  // while the slow lasts
+    } cases[] = {{50, 1.5f}, {-30, 0.7f}, {-99, 0.01f}, {-100, 0}, {-150, 0}, {-1000, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        CEnemy* enemy = Spawn();
+        step(Frames(0.5f));
+        const engine::Point from = Centre(1, 2);
+        ASSERT_EQ(enemy->getPosition(), from);
+        Item slow;
+        slow.monster_speed = ::Poison(100, 1.0f, c.value);
+        enemy->ItemEffect(slow);
+        EXPECT_NEAR(enemy->GetSpeed(), c.speed, 1e-6);
+        // The slow's second, as the battle runs it: the actions, then the enemy's step.
+        for (int i = 0; i < Frames(1) - 1; ++i) {
+            step();
+            enemy->tick(battletest::kFrame);
+            ASSERT_GE(enemy->getPosition().x, from.x) << "frame " << i;
+        }
+        if (c.speed == 0) {
+            EXPECT_EQ(enemy->getPosition(), from) << "stopped where it stood";
+        } else {
+            EXPECT_GT(enemy->getPosition().x, from.x);
+        }
+        step();
+        enemy->tick(battletest::kFrame);
+        EXPECT_FALSE(enemy->GetSlow().IsActive());
+        EXPECT_FLOAT_EQ(enemy->GetSpeed(), 1) << "walks on once the slow is over";
+        enemy->removeFromParentAndCleanup(true);
+    }
+}
+
 TEST_F(EnemyWalkTest, ResistanceOneHundredKeepsEveryStatusOff) {
     info.water = info.light = info.earth = 100;
     CEnemy* enemy = Spawn();

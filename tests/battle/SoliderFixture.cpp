@@ -228,10 +228,18 @@ void SoliderFixture::TearDown() {
 
 CSolider* SoliderFixture::Build(CSoliderMgr& manager, Globaldef::SOLIDER_TYPE kind,
                                 const Globaldef::Point& tile) {
+    // The tower's price is handed over for it, so the test's gold is the same afterwards.
+    CGData& hub = CGData::Instance();
+    const float gold = hub.GetMoney();
+    const std::vector<Globaldef::SoliderInfo>& levels =
+        CSoliderData::Instance().GetSoliderInfo(kind);
+    hub.SetMoney(gold + static_cast<float>(levels.empty() ? 0 : levels.front().GetPrice()));
     CSolider* solider = manager.AddSolider(kind, tile);
     EXPECT_NE(solider, nullptr) << "tile " << tile.x << "," << tile.y;
     if (solider != nullptr) {
         board->addChild(solider, 1);
+    } else {
+        hub.SetMoney(gold);
     }
     return solider;
 }

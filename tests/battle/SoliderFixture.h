@@ -37,8 +37,9 @@ protected:
         return BattleTest::Centre(tile.x, tile.y);
     }
 
-    // A tower built through the manager and put on the board at z-order 1, as the scene does;
-    // fails the test when the manager refuses.
+    // A tower built through the manager and put on the board at z-order 1, as the scene does,
+    // with its price added to the gold first (the gold ends as it was); fails the test when the
+    // manager refuses.
     CSolider* Build(CSoliderMgr& manager, Globaldef::SOLIDER_TYPE kind,
                     const Globaldef::Point& tile);
 

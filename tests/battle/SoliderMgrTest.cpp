@@ -42,6 +42,7 @@ protected:
 };
 
 TEST_F(SoliderMgrTest, BuildsOnlyOnFreeAndLandTilesOfTheMapAndTakesThem) {
+    CGData::Instance().SetMoney(10000);  // only the tiles refuse
     CMapData& map = CMapData::Instance();
     for (const Point tile : {Point{-1, 0}, Point{10, 0}, Point{0, 6}, Point{3, kRoadRow}}) {
         EXPECT_EQ(manager.AddSolider(SOLIDER_GUN, tile), nullptr) << tile.x << "," << tile.y;

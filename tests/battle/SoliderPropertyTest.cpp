@@ -285,4 +285,26 @@ TEST_F(SoliderPropertyTest, AtTheBattlesEndTheDialogStaysButTakesNothing) {
     EXPECT_EQ(dialog->getParent(), scene);
 }
 
+TEST_F(SoliderPropertyTest, ADialogOpenedOverAnEndedBattleTakesNothingFromTheStart) {
+    solider = Build(manager, SOLIDER_GUN, {3, 4});
+    CGData::Instance().SetBattleEndFlag(true);
+    solider->OnUpgrade();
+    Dialog* dialog = nullptr;
+    for (engine::Node* child : scene->getChildren()) {
+        dialog = dialog != nullptr ? dialog : dynamic_cast<Dialog*>(child);
+    }
+    ASSERT_NE(dialog, nullptr);
+    for (CMenuItemFrame* button :
+         {dialog->GetUpgradeButton(), dialog->GetCloseButton(), dialog->GetBranchItem(0)}) {
+        EXPECT_FALSE(button->isEnabled());
+    }
+    const float gold = CGData::Instance().GetMoney();
+    dialog->OnButtonUpgrade(nullptr);
+    TapPicture({80, 28});
+    EXPECT_EQ(solider->GetLevel(), 1);
+    EXPECT_EQ(dialog->GetLevel(), 1);
+    EXPECT_FLOAT_EQ(CGData::Instance().GetMoney(), gold);
+    EXPECT_TRUE(dialog->IsShown());
+}
+
 }  // namespace

@@ -14,9 +14,6 @@
 #include "content/Globaldef.h"
 #include "engine/director/Director.h"
 #include "foundation/TouchHelper.h"
-#include "menus/MainScene.h"
-#include "menus/SceneCode.h"
-#include "menus/SceneMgr.h"
 #include "platform/Native.h"
 #include "state/GData.h"
 #include "state/GStorageData.h"
@@ -26,7 +23,6 @@ namespace {
 
 using testsupport::ShownMessage;
 
-constexpr int kSplashFrames = 64;
 constexpr int kSecond = 64;
 
 // The tiles where the guns go, best first: inside the road's loop and along its last legs.
@@ -38,14 +34,7 @@ protected:
     // Starts the game, steps to the main menu, and asks the scene manager for battle 1-1 at the
     // easiest level, as level select does.
     void ToBattle() {
-        game.Start();
-        ASSERT_GT(game.StepUntil<CMainScene>(2 * kSplashFrames), 0);
-        CGData& hub = CGData::Instance();
-        hub.SetCampaign(1);
-        hub.SetBattle(1);
-        hub.SetLevel(0);
-        CSceneMgr::Instance()->OnSceneEnd(game.Scene(), SCENE_BATTLE, 0);
-        ASSERT_GT(game.StepUntil<CBattleScene>(4), 0);
+        game.StartBattle(1, 1, 0);
         game.TakeCommands();
     }
     CBattleScene* Battle() const { return game.SceneAs<CBattleScene>(); }

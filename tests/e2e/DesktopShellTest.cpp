@@ -10,9 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "IbSettings.h"
 #include "engine/image/Image.h"
+#include "state/GStorageData.h"
+#include "support/FileModes.h"
 #include "support/RunProgram.h"
 #include "support/SamplePack.h"
+#include "support/SaveData.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -85,6 +89,20 @@ protected:
         return (long(p[0]) << 16) | (p[1] << 8) | p[2];
     }
 
+    // The report lines of a run's log, without the shell's prefix.
+    static std::vector<std::string> Reports(const std::string& log) {
+        std::vector<std::string> reports;
+        const std::string prefix = "ironbulwark-desktop: report ";
+        std::size_t start = 0;
+        for (std::size_t end; (end = log.find('\n', start)) != std::string::npos; start = end + 1) {
+            const std::string line = log.substr(start, end - start);
+            if (line.rfind(prefix, 0) == 0) {
+                reports.push_back(line.substr(prefix.size() - std::string("report ").size()));
+            }
+        }
+        return reports;
+    }
+
     testsupport::TempDir temp;
 };
 
@@ -117,7 +135,8 @@ TEST_F(DesktopShellTest, RunsFramesAndWritesTheLastAsAScreenshot) {
     EXPECT_EQ(Pixel(shot, 10, 10, &width, &height), 0xFFFFFF) << "the splash is white";
     EXPECT_EQ(width, 960);
     EXPECT_EQ(height, 640);
-    EXPECT_NE(run.err.find("page company"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(" page title=\"@analytics_page@\" text=\"company\""), std::string::npos)
+        << run.err;
 }
 
 TEST_F(DesktopShellTest, AnswersDownloadsAsFailedAndKeepsItsFiles) {
@@ -162,7 +181,8 @@ TEST_F(DesktopShellTest, AScriptOpensTheOptionsAndTheBackKeyEndsTheGame) {
                       "111 back", "150 screenshot " + closed, "151 back"}));
     const ProgramResult run = Run({"--frames", "1000", "--script", script});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find("page main"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(" page title=\"@analytics_page@\" text=\"main\""), std::string::npos)
+        << run.err;
     EXPECT_NE(run.err.find("the game asks to end"), std::string::npos) << run.err;
     EXPECT_NE(Pixel(menu, 10, 10), 0xFFFFFF) << "the main menu follows the splash";
     EXPECT_GT(Difference(Pixel(menu, 480, 330), Pixel(dialog, 480, 330)), 30)
@@ -223,6 +243,87 @@ TEST_F(DesktopShellTest, RefusesWhatItCannotRun) {
     const ProgramResult bad = Run({"--script", Script("1 tap 10\n")});
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.err.find("script line 1 is not an event"), std::string::npos) << bad.err;
+}
+
+// What the game sends from its start to the main menu, read from outside: the two downloads
+// with their local paths, then the pages and the banner of the splash and of the main menu.
+TEST_F(DesktopShellTest, TheReportLogShowsTheWholeStartUpInOrder) {
+    const ProgramResult run = Run({"--frames", "80"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string base = ibsettings::kDownloadBase;
+    const std::string query = "app=com.quarn.ironbulwark2&scale=2&os=android&type=strategy";
+    const std::string more = base + "/a_more.php?" + query + "&version=0";
+    const std::string morePath = temp.file("data/storage") + "/com.quarn.ironbulwark2//More/more.zip";
+    const std::string promotion = base + "/ap_pelmet.php?" + query;
+    const std::string promotionPath = temp.file("data/files") + "/ap.zip";
+    EXPECT_EQ(Reports(run.err),
+              (std::vector<std::string>{
+                  "report 1 download title=\"@download@\" text=\"" + more + "," + morePath +
+                      "\" url=\"" + more + "\" path=\"" + morePath + "\"",
+                  "report 2 download title=\"@download@\" text=\"" + promotion + "," +
+                      promotionPath + "\" url=\"" + promotion + "\" path=\"" + promotionPath + "\"",
+                  R"(report 3 page title="@analytics_page@" text="company" page="company")",
+                  R"(report 4 ad title="@cmd@" text="hide_ad" banner="off")",
+                  R"(report 5 page title="@analytics_page@" text="main" page="main")",
+                  R"(report 6 ad title="@cmd@" text="hide_ad" banner="off")"}))
+        << run.err;
+}
+
+// The user id comes from the machine: a lost user-id file gives the same id again, and the
+// progress saved under it still loads.
+TEST_F(DesktopShellTest, AUserIdFileRemovedBetweenTwoRunsKeepsTheProgress) {
+    ASSERT_EQ(Run({"--frames", "2"}).status, 0);
+    std::string id = temp.read("data/user-id");
+    ASSERT_FALSE(id.empty());
+    id.pop_back();  // the line end
+    const std::string primary = temp.file("data/storage/com.quarn.ironbulwark2/save.dat");
+    const std::string backup = temp.file("data/files/save.dat");
+    {
+        const testsupport::DeviceUserId device(id);
+        CGStorageData progress;
+        progress.SetFileName(primary.c_str());
+        progress.SetBackupFileName(backup.c_str());
+        ASSERT_TRUE(progress.Load());
+        progress.money = CMoney(0, 777);
+        progress.SetDirty(true);
+    }
+    std::filesystem::remove(temp.file("data/user-id"));
+
+    const ProgramResult second = Run({"--frames", "2"});
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(temp.read("data/user-id"), id + "\n") << "the machine gives the same id";
+    const testsupport::DeviceUserId device(id);
+    for (const std::string& path : {primary, backup}) {
+        CGStorageData saved;
+        ASSERT_TRUE(saved.Load(path)) << path;
+        EXPECT_EQ(saved.money.jewel, 777) << path;
+    }
+}
+
+// Under a umask that keeps nothing back, the shell's folders and files and the game's own are
+// still not writable by anyone else.
+TEST_F(DesktopShellTest, NoFolderOrFileIsWritableByOthersWhateverTheUmask) {
+    ProgramResult run;
+    {
+        const testsupport::ScopedUmask open(0);
+        run = Run({"--frames", "2"});
+    }
+    ASSERT_EQ(run.status, 0) << run.err;
+    struct Case {
+        const char* path;
+        int mode;
+    };
+    const Case cases[] = {{"data", 0755},
+                          {"data/storage", 0755},
+                          {"data/files", 0755},
+                          {"data/user-id", 0644},
+                          {"data/storage/com.quarn.ironbulwark2", 0755},
+                          {"data/storage/com.quarn.ironbulwark2/More", 0755},
+                          {"data/storage/com.quarn.ironbulwark2/save.dat", 0644},
+                          {"data/files/save.dat", 0644}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(testsupport::ModeOf(temp.file(c.path)), c.mode) << c.path;
+    }
 }
 
 }  // namespace

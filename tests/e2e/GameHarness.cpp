@@ -3,11 +3,16 @@
 #include <filesystem>
 #include <memory>
 
+#include "battle/BattleScene.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Node.h"
+#include "menus/MainScene.h"
+#include "menus/SceneCode.h"
+#include "menus/SceneMgr.h"
 #include "platform/GlView.h"
 #include "platform/Native.h"
+#include "state/GData.h"
 #include "support/SamplePack.h"
 
 namespace e2e {
@@ -43,6 +48,18 @@ void GameHarness::Start(int width, int height, engine::gl::Backend* renderer) {
     ASSERT_TRUE(std::filesystem::is_regular_file(m_package)) << "no sample pack at " << m_package;
     HandOver();
     Surface(width, height, renderer);
+}
+
+void GameHarness::StartBattle(int campaign, int battle, int level) {
+    constexpr int kSplashFrames = 64;
+    Start();
+    ASSERT_GT(StepUntil<CMainScene>(2 * kSplashFrames), 0);
+    CGData& hub = CGData::Instance();
+    hub.SetCampaign(campaign);
+    hub.SetBattle(battle);
+    hub.SetLevel(level);
+    CSceneMgr::Instance()->OnSceneEnd(Scene(), SCENE_BATTLE, 0);
+    ASSERT_GT(StepUntil<CBattleScene>(4), 0);
 }
 
 void GameHarness::Step(int frames) {

@@ -38,12 +38,19 @@ public:
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
 
-    // The activity's two hand-overs (the sample pack, storage under the temporary folder).
+    // The package the hand-overs give instead of the sample pack; before Start.
+    void UsePackage(std::string path) { m_package = std::move(path); }
+    // The activity's two hand-overs (the package, storage under the temporary folder).
     void HandOver();
     // The surface: the first one starts the game. renderer null runs without drawing.
     void Surface(int width = 960, int height = 640, engine::gl::Backend* renderer = nullptr);
     // Both hand-overs and the first surface; fails the test when this process started before.
     void Start(int width = 960, int height = 640, engine::gl::Backend* renderer = nullptr);
+
+    // Start, the steps to the main menu, then the scene manager asked for the battle (campaign,
+    // battle, difficulty) as level select asks for it; fails the test when a scene does not
+    // come.
+    void StartBattle(int campaign, int battle, int level);
 
     void Step(int frames = 1);
     // Steps until the running scene is a T, at most `limit` frames; the frames taken, or -1.

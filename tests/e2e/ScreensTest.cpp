@@ -73,12 +73,14 @@ protected:
 
 TEST_F(ScreensTest, TheStoreIsPushedOverTheLevelSelectAndCreditsAPurchase) {
     Native::OnPurchase("com.quarn.ironbulwark2.3", 0);
-    game.TakeCommands();
+    EXPECT_EQ(CGStorageData::Instance().money.jewel, 250)
+        << "a result before the first store visit is credited all the same";
+    EXPECT_EQ(game.TakeCommands(),
+              (Commands{{"com.quarn.ironbulwark2.3", "250 Medals: PURCHASED"},
+                        {"@analytics_event@", "inapp,com.quarn.ironbulwark2.3,0"}}));
     ASSERT_NE(Go<CLevelScene>("start"), nullptr);
     CLevelScene* levels = game.SceneAs<CLevelScene>();
     EXPECT_EQ(game.TakeCommands(), Page("level", false));
-    EXPECT_EQ(CGStorageData::Instance().money.jewel, 0)
-        << "a result before the first store visit reaches nobody";
 
     ASSERT_NE(Go<CInappScene>("icon_gold"), nullptr);
     EXPECT_EQ(game.TakeCommands(), Page("inapp", false));
@@ -86,7 +88,7 @@ TEST_F(ScreensTest, TheStoreIsPushedOverTheLevelSelectAndCreditsAPurchase) {
     std::filesystem::remove(game.AppFile("save.dat"));
 
     Native::OnPurchase("com.quarn.ironbulwark2.3", 0);
-    EXPECT_EQ(CGStorageData::Instance().money.jewel, 250);
+    EXPECT_EQ(CGStorageData::Instance().money.jewel, 500) << "one credit per result";
     EXPECT_TRUE(std::filesystem::exists(game.AppFile("save.dat")));
     EXPECT_EQ(game.TakeCommands(),
               (Commands{{"com.quarn.ironbulwark2.3", "250 Medals: PURCHASED"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/gl/RecordingBackend.h"
@@ -63,6 +64,29 @@ TEST_F(DrawingPrimitivesTest, ACircleIsAClosedStripFromItsStartAngle) {
     EXPECT_NEAR(spoke[1].x, 100, 1e-3);
     EXPECT_NEAR(spoke[1].y, 90, 1e-3);
     EXPECT_EQ(spoke.back(), centre);
+}
+
+// The shapes' colour goes out premultiplied, rounded as picture pixels are, so that the default
+// blending (one, one minus source alpha) lays alpha / 255 of it over what lies beneath.
+TEST_F(DrawingPrimitivesTest, TheDrawColourIsPremultipliedByItsAlpha) {
+    struct Case {
+        engine::Color4B colour;
+        const char* call;
+    };
+    const Case cases[] = {
+        {{0, 0, 175, 64}, "color4ub(0,0,44,64)"},
+        {{0, 175, 79, 64}, "color4ub(0,44,20,64)"},
+        {{255, 255, 255, 160}, "color4ub(160,160,160,160)"},
+        {{0, 64, 192, 128}, "color4ub(0,32,96,128)"},
+        {{95, 139, 66, 255}, "color4ub(95,139,66,255)"},
+        {{10, 20, 30, 0}, "color4ub(0,0,0,0)"},
+        {{255, 128, 1, 1}, "color4ub(1,1,0,1)"},
+    };
+    for (const Case& c : cases) {
+        recorder.clearRecord();
+        engine::setDrawColor(c.colour);
+        EXPECT_EQ(recorder.callsNamed("color4ub"), std::vector<std::string>{c.call});
+    }
 }
 
 TEST_F(DrawingPrimitivesTest, ShapesUseOnlyTheVertexArray) {

@@ -1,5 +1,5 @@
-// The save file reader: any bytes are read without harm, and a store read from them writes a
-// file that reads back to the same records.
+// The save file reader: any bytes are read without harm, a file that reads whole never fails
+// the owner check, and a store read from them writes a file that reads back to the same records.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -30,10 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The corpus files belong to this device.
     CEnviroment::Instance()->Init("", "", "fuzz-device");
+    MemoryStream head(data, static_cast<int>(size));
+    const bool otherOwners = SaveFile::IsOtherOwners(head);
     MemoryStream input(data, static_cast<int>(size));
     CGStorageData store;
     if (!SaveFile::Read(input, store)) {
         return 0;
+    }
+    if (otherOwners) {
+        std::abort();
     }
     MemoryStream written;
     if (!SaveFile::Write(written, store) ||

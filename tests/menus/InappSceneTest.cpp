@@ -195,6 +195,41 @@ TEST_F(InappSceneTest, AFailedOrUnknownPurchaseOnlyReportsItsCode) {
     }
 }
 
+// A product id comes from the shell: in an event it stays one field.
+TEST_F(InappSceneTest, AnIdWithACommaOrAPercentStaysOneField) {
+    Open();
+    const std::string id = "com.quarn,evil.1%";
+    CInAppProxy::Instance().Purchase(id);
+    PurchaseMgr::Instance()->onPurchase(id.c_str(), 1);
+    EXPECT_EQ(commands.messages(),
+              (Messages{{"@purchase@", id},
+                        {"@analytics_event@", "inapp,com.quarn%2Cevil.1%25,purchase"},
+                        {"@analytics_event@", "inapp,com.quarn%2Cevil.1%25,1"}}));
+}
+
+// The proxy alone, as the scene manager drives it: a dialog waits while the screen may not
+// show one; the credit and the save never wait.
+TEST_F(InappSceneTest, APurchasesDialogWaitsForAScreenThatMayShowIt) {
+    CInAppProxy& proxy = CInAppProxy::Instance();
+    proxy.AllowDialogs(false);
+    PurchaseMgr::Instance()->onPurchase(kPack3, 0);
+    PurchaseMgr::Instance()->onPurchase(kPack1, 0);
+    EXPECT_EQ(saved.money.jewel, 290);
+    EXPECT_TRUE(Saved());
+    EXPECT_EQ(commands.messages(),
+              (Messages{{"@analytics_event@", std::string("inapp,") + kPack3 + ",0"},
+                        {"@analytics_event@", std::string("inapp,") + kPack1 + ",0"}}));
+    commands.clear();
+    proxy.AllowDialogs(false);
+    EXPECT_TRUE(commands.messages().empty());
+    proxy.AllowDialogs(true);
+    EXPECT_EQ(commands.messages(),
+              (Messages{{kPack3, "250 Medals: PURCHASED"}, {kPack1, "40 Medals: PURCHASED"}}));
+    commands.clear();
+    proxy.AllowDialogs(true);
+    EXPECT_TRUE(commands.messages().empty()) << "each dialog shows once";
+}
+
 TEST_F(InappSceneTest, TheBackKeyAndTheExitButtonPopTheStoreWithAClick) {
     Open();
     KeyDispatch::Instance()->onKeyDown(KeyDispatch::kBackKey);

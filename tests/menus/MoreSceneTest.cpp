@@ -155,6 +155,101 @@ TEST_F(MoreSceneTest, RowsWhoseIconLeavesTheFolderOrWhoseLinkIsNoWebLinkAreLeftO
     EXPECT_EQ(Urls(), (std::vector<std::string>{Url(0), Url(1)}));
 }
 
+// A row is shown when the shell can open its link; the scheme's letter case does not count.
+TEST_F(MoreSceneTest, RowsWithALinkTheShellOpensAreShown) {
+    struct Case {
+        const char* url;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"https://games.example.com/a", true},
+        {"HTTPS://GAMES.EXAMPLE.COM/B", true},
+        {"Http://games.example.com/c", true},
+        {"market://details?id=com.quarn.other", true},
+        {"MARKET://details?id=com.quarn.other2", true},
+        {"market:details?id=com.quarn.other3", true},
+        {"self", true},
+        {"javascript:alert(1)", false},
+        {"file:///sdcard/secret", false},
+        {"intent://scan#Intent;scheme=zxing;end", false},
+        {"", false},
+        {"ftp://games.example.com/d", false},
+        {"httpx://games.example.com/e", false},
+        {"https:", false},
+    };
+    std::string rows;
+    std::vector<std::string> shown;
+    for (const Case& c : cases) {
+        rows += std::string("icon=icon0.jpg, name=Row, url=") + c.url + "\n";
+        if (c.shown) {
+            shown.push_back(c.url);
+        }
+    }
+    WriteList(1, "random=0", rows);
+    Open();
+    shown.insert(shown.begin(), Url(0));
+    EXPECT_EQ(Urls(), shown);
+}
+
+TEST_F(MoreSceneTest, TheGamesOwnPageOpensAsSelf) {
+    WriteList(0, "random=0", "icon=icon1.jpg, name=Us, url=self\n");
+    const testsupport::Picture icon(64, kIconHeight, {90, 90, 90, 255});
+    ASSERT_TRUE(testsupport::writeFile(Folder() + "icon1.jpg", testsupport::writeJpeg(icon)));
+    Open();
+    ASSERT_EQ(Urls(), (std::vector<std::string>{"self"}));
+    Drag(RowY(0), {RowY(0)});
+    EXPECT_EQ(commands.messages(),
+              (Messages{{"@openurl@", "self"}, {"@analytics_event@", "more,self,0"}}));
+}
+
+// A link comes from a downloaded list: in the event it stays one field.
+TEST_F(MoreSceneTest, ALinkWithAPercentStaysOneFieldOfTheEvent) {
+    WriteList(1, "random=0");
+    WriteList(0, "random=0", "icon=icon0.jpg, name=Odd, url=https://x.example/100%off\n");
+    Open();
+    ASSERT_EQ(Urls(), (std::vector<std::string>{"https://x.example/100%off"}));
+    Drag(RowY(0), {RowY(0)});
+    EXPECT_EQ(commands.messages(),
+              (Messages{{"@openurl@", "https://x.example/100%off"},
+                        {"@analytics_event@", "more,https://x.example/100%25off,0"}}));
+}
+
+TEST_F(MoreSceneTest, OnlyTheFirstRowsOfALongListAreLookedAt) {
+    WriteList(CMoreScene::kMaxRows + 6);
+    Open();
+    ASSERT_EQ(page->GetRows().size(), std::size_t{CMoreScene::kMaxRows});
+    EXPECT_EQ(page->GetRows().back()->GetData(), Url(CMoreScene::kMaxRows - 1));
+}
+
+TEST_F(MoreSceneTest, AnIconLargerThanTheLimitLeavesItsRowOut) {
+    const int limit = CMoreScene::kMaxIconSide;
+    struct Case {
+        const char* icon;
+        int width;
+        int height;
+        bool shown;
+    };
+    const Case cases[] = {{"wide.jpg", limit + 1, kIconHeight, false},
+                          {"tall.jpg", 64, limit + 1, false},
+                          {"edge.jpg", limit, kIconHeight, true},
+                          {"huge.jpg", 4 * limit, 4 * limit, false}};
+    std::string rows;
+    std::vector<std::string> shown = {Url(0)};
+    WriteList(1, "random=0");
+    for (const Case& c : cases) {
+        const testsupport::Picture icon(c.width, c.height, {30, 120, 60, 255});
+        ASSERT_TRUE(testsupport::writeFile(Folder() + c.icon, testsupport::writeJpeg(icon)));
+        rows += std::string("icon=") + c.icon + ", name=Big, url=https://x.example/" + c.icon +
+                "\n";
+        if (c.shown) {
+            shown.push_back(std::string("https://x.example/") + c.icon);
+        }
+    }
+    WriteList(1, "random=0", rows);
+    Open();
+    EXPECT_EQ(Urls(), shown);
+}
+
 TEST_F(MoreSceneTest, ATapOpensItsRowAndReportsItsIndex) {
     WriteList(12);
     Open();

@@ -13,11 +13,15 @@
 
 #include "IbSettings.h"
 #include "engine/platform/FileUtils.h"
+#include "menus/InAppProxy.h"
 #include "platform/DownloadMgr.h"
 #include "platform/Enviroment.h"
+#include "platform/PurchaseMgr.h"
 #include "state/GData.h"
+#include "state/GOptions.h"
 #include "state/GStorageData.h"
 #include "support/EngineFixture.h"
+#include "support/FileModes.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/SamplePack.h"
 #include "support/TempDir.h"
@@ -85,6 +89,9 @@ protected:
             }
         }
         engine::FileUtils::setPopupNotify(true);
+        CInAppProxy::Instance().AllowDialogs(true);
+        CGStorageData::Instance().money = CMoney();
+        CGOptions::Instance()->SetFileName("options.dat");
         engine::FileUtils::setWriteablePath("");
         EngineFixture::TearDown();
     }
@@ -361,6 +368,117 @@ TEST_F(SceneMgrTest, ResumeLeavesTheLoopPausedWithoutTheRunFlag) {
     manager->SetRunFlag(false);
     manager->Resume();
     EXPECT_TRUE(director()->isPaused());
+}
+
+// A shell that hands over no storage folder, an empty one or one relative to the working
+// directory: the game makes no folder and writes no file anywhere (no save, backup, options or
+// more-games download), says so once and plays on from a fresh state.
+TEST_F(SceneMgrTest, WithoutAStorageFolderNothingIsWrittenAnywhere) {
+    struct Case {
+        const char* what;
+        const char* storage;
+        const char* package;
+    };
+    const Case cases[] = {{"never handed over", nullptr, nullptr},
+                          {"empty", "", kPackage},
+                          {"relative", "sd", kPackage}};
+    const char* rooted[] = {"/save.dat", "/save.dat.tmp", "/More", "/com.example.towers"};
+    std::vector<bool> before;
+    for (const char* path : rooted) {
+        before.push_back(std::filesystem::exists(path));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::ScratchWorkingDir here;
+        CEnviroment::Instance()->Init(c.storage, c.package, "user-1");
+        CGStorageData::Instance().money = CMoney(0, 70);
+        testing::internal::CaptureStderr();
+        auto manager = Start();
+        manager->Run();
+        manager->OnSceneEnd(director()->getRunningScene(), SCENE_MAIN_MENU, 0);
+        CGOptions::Instance()->ToggleSoundFx();
+        EXPECT_FALSE(CGOptions::Instance()->Save());
+        CGOptions::Instance()->ToggleSoundFx();
+        PurchaseMgr::Instance()->onPurchase("com.quarn.ironbulwark2.1", 0);
+        manager->Pause();
+        const std::string log = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(testsupport::Listing(here.folder().path()), std::vector<std::string>{});
+        EXPECT_EQ(testsupport::Listing(temp.file("files")), std::vector<std::string>{});
+        EXPECT_EQ(testsupport::Listing(temp.file("sd")), std::vector<std::string>{});
+        for (const ShownMessage& m : recorder.messages()) {
+            EXPECT_EQ(m.text.find("a_more.php"), std::string::npos) << "no more-games download";
+        }
+        const std::string line = "Quarn: no storage folder: nothing is saved in this run\n";
+        const std::size_t first = log.find(line);
+        EXPECT_NE(first, std::string::npos) << log;
+        EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "said once: " << log;
+        EXPECT_TRUE(CGData::Instance().GetFirstPlay()) << "a fresh state";
+        EXPECT_EQ(CGStorageData::Instance().money.jewel, 110) << "the game plays on";
+        TearDown();
+        SetUp();
+    }
+    for (std::size_t i = 0; i < std::size(rooted); ++i) {
+        EXPECT_EQ(std::filesystem::exists(rooted[i]), before[i]) << rooted[i];
+    }
+}
+
+// Whatever the umask, no one else may put files into the game's folders or change its files.
+TEST_F(SceneMgrTest, TheGamesFoldersAndFilesAreNotWritableByOthers) {
+    const testsupport::ScopedUmask open(0);
+    auto manager = Start();
+    manager->Pause();
+    EXPECT_EQ(testsupport::ModeOf(AppFile("")), 0755);
+    EXPECT_EQ(testsupport::ModeOf(AppFile("More")), 0755);
+    EXPECT_EQ(testsupport::ModeOf(AppFile("save.dat")), 0644);
+    EXPECT_EQ(testsupport::ModeOf(temp.file("files/save.dat")), 0644);
+}
+
+// The store's listener is there from the start-up on: a result on any screen is credited and
+// saved at once; its dialog waits while the splash or a battle runs.
+TEST_F(SceneMgrTest, APurchaseIsCreditedOnAnyScreenAndItsDialogWaitsForOneThatMayShowIt) {
+    constexpr const char* kPack3 = "com.quarn.ironbulwark2.3";
+    constexpr const char* kPack1 = "com.quarn.ironbulwark2.1";
+    CGStorageData::Instance().money = CMoney();
+    auto manager = Start();
+    manager->Run();
+    Sent();
+    PurchaseMgr::Instance()->onPurchase(kPack3, 0);
+    EXPECT_EQ(CGStorageData::Instance().money.jewel, 250);
+    CGStorageData onDisk;
+    ASSERT_TRUE(onDisk.Load(AppFile("save.dat"))) << "saved at once";
+    EXPECT_EQ(onDisk.money.jewel, 250);
+    EXPECT_EQ(Sent(), (std::vector<ShownMessage>{
+                          {"@analytics_event@", std::string("inapp,") + kPack3 + ",0"}}))
+        << "no dialog over the splash";
+
+    manager->OnSceneEnd(director()->getRunningScene(), SCENE_MAIN_MENU, 0);
+    EXPECT_EQ(Sent(), (std::vector<ShownMessage>{{"@analytics_page@", "main"},
+                                                 {"@cmd@", "hide_ad"},
+                                                 {kPack3, "250 Medals: PURCHASED"}}));
+
+    manager->OnSceneEnd(Running(), SCENE_BATTLE, 0);
+    Sent();
+    PurchaseMgr::Instance()->onPurchase(kPack1, 0);
+    EXPECT_EQ(CGStorageData::Instance().money.jewel, 290);
+    EXPECT_EQ(Sent(), (std::vector<ShownMessage>{
+                          {"@analytics_event@", std::string("inapp,") + kPack1 + ",0"}}))
+        << "no dialog over a battle";
+    manager->OnSceneEnd(Running(), SCENE_LEVELS, 0);
+    EXPECT_EQ(Sent(), (std::vector<ShownMessage>{{"@analytics_page@", "level"},
+                                                 {"@cmd@", "hide_ad"},
+                                                 {kPack1, "40 Medals: PURCHASED"}}));
+
+    // Over the store and back on the screen under it, a dialog shows at once.
+    manager->OnSceneEnd(Running(), SCENE_INAPP, SCENE_LEVELS);
+    manager->OnSceneEnd(Running(), SCENE_POP, SCENE_INAPP);
+    Running();
+    Sent();
+    PurchaseMgr::Instance()->onPurchase(kPack1, 0);
+    EXPECT_EQ(Sent(), (std::vector<ShownMessage>{
+                          {kPack1, "40 Medals: PURCHASED"},
+                          {"@analytics_event@", std::string("inapp,") + kPack1 + ",0"}}));
+    EXPECT_EQ(CGStorageData::Instance().money.jewel, 330);
 }
 
 TEST(SceneMgrFilesTest, WritableFilesNeedAWritableDirectory) {

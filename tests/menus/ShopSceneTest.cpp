@@ -181,6 +181,38 @@ TEST_F(ShopTabsTest, ASecondBuyGoesIntoTheLowestEmptySlot) {
     EXPECT_TRUE(Saved());
 }
 
+// The popup's first button was chosen when it opened; the money may fall below the price
+// before it is pressed, a little or all of it.
+TEST_F(ShopTabsTest, BuyAfterTheMoneyDroppedBelowThePriceSellsNothing) {
+    saved.shopItems.AddItem(kBarrel);
+    for (const CMoney& left : {CMoney(1000, kPrice - 1), CMoney(0, 0)}) {
+        SCOPED_TRACE(left.jewel);
+        saved.money = CMoney(1000, kPrice);
+        CShopScene* shop = Show<CShopScene>();
+        Tap(Cell(shop->GetBag(), 0));
+        ASSERT_NE(Popup(), nullptr);
+        ASSERT_EQ(Button(Popup()->GetButton1()), "Buy");
+        saved.money = left;
+        const int flips = CGData::Instance().GetMoneyBag();
+        Popup()->GetButton1()->activate();
+        EXPECT_EQ(saved.items[0], 0) << "nothing sold for less than its price";
+        EXPECT_EQ(saved.money.jewel, left.jewel);
+        EXPECT_EQ(saved.money.gold, left.gold);
+        EXPECT_FALSE(Saved());
+        EXPECT_EQ(CGData::Instance().GetMoneyBag(), flips);
+        ASSERT_NE(Popup(), nullptr) << "the item's popup opens again";
+        EXPECT_EQ(Button(Popup()->GetButton1()), "Getmore");
+        EXPECT_EQ(Button(Popup()->GetButton2()), "Cancel");
+        EXPECT_TRUE(commands.messages().empty());
+        EXPECT_EQ(Clicks(), 1);
+    }
+    saved.money = CMoney(1000, kPrice - 1);
+    Show<CShopScene>()->Buy(kBarrel);
+    EXPECT_EQ(saved.items[0], 0) << "Buy itself checks the price";
+    EXPECT_EQ(saved.money.jewel, kPrice - 1);
+    EXPECT_FALSE(Saved());
+}
+
 TEST_F(ShopTabsTest, AFullBagBuysNothing) {
     saved.money = CMoney(5, 50);
     for (int slot = 0; slot < CItems::kSlots; ++slot) {

@@ -13,7 +13,8 @@ TEST(EnviromentTest, ScaleIsOneUntilTheFirstSurfaceThenTwo) {
     EXPECT_EQ(env, CEnviroment::Instance());
     EXPECT_EQ(env->GetScale(), 1);
     EXPECT_EQ(env->GetResourcePath(), "");
-    EXPECT_EQ(env->GetSelfStorageDir(), "/");  // nothing handed over yet
+    EXPECT_EQ(env->GetSelfStorageDir(), "") << "nothing handed over yet: no folder, not \"/\"";
+    EXPECT_FALSE(env->HasSelfStorageDir());
 
     std::string savedSubPath = GetAppendResourcePath();
     for (auto [w, h] : {std::pair{800, 480}, std::pair{1, 1}, std::pair{4000, 3000}}) {
@@ -38,7 +39,7 @@ TEST(EnviromentTest, InitCopiesAndEndsTheStorageDirectoryInOneSlash) {
     }
     EXPECT_EQ(env->GetPackageName(), "com.quarn.ironbulwark2");
     EXPECT_EQ(env->GetUserID(), "user-7");
-    EXPECT_EQ(env->GetSelfStorageDir(), "com.quarn.ironbulwark2/");
+    EXPECT_EQ(env->GetSelfStorageDir(), "") << "never a folder beside the working directory";
 
     std::string dir = "/sdcard/x";
     env->Init(dir.c_str(), "pkg", "id");
@@ -54,6 +55,35 @@ TEST(EnviromentTest, SelfStorageFile) {
     EXPECT_EQ(GetSelfStorageFile(""), "/sdcard/pkg/");
     EXPECT_EQ(GetSelfStorageFile("save.dat"), "/sdcard/pkg/save.dat");
     EXPECT_EQ(GetSelfStorageFile("/More"), "/sdcard/pkg//More");
+}
+
+// The app keeps files only in a folder of its own under an absolute storage directory.
+TEST(EnviromentTest, TheAppsFolderNeedsAnAbsoluteStorageDirectoryAndOnePackageFolder) {
+    struct Case {
+        const char* storage;
+        const char* package;
+        const char* folder;  // "" for none
+    };
+    const Case cases[] = {
+        {"/sdcard", "com.quarn.ironbulwark2", "/sdcard/com.quarn.ironbulwark2/"},
+        {"/", "pkg", "/pkg/"},
+        {"", "com.quarn.ironbulwark2", ""},
+        {"sdcard", "pkg", ""},
+        {"./sdcard", "pkg", ""},
+        {"/sdcard", "", ""},
+        {"/sdcard", ".", ""},
+        {"/sdcard", "..", ""},
+        {"/sdcard", "../etc", ""},
+        {"/sdcard", "a/b", ""},
+    };
+    CEnviroment* env = CEnviroment::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.storage) + " + " + c.package);
+        env->Init(c.storage, c.package, "id");
+        EXPECT_EQ(env->HasSelfStorageDir(), c.folder[0] != '\0');
+        EXPECT_EQ(env->GetSelfStorageDir(), c.folder);
+        EXPECT_EQ(GetSelfStorageFile("save.dat"), c.folder[0] ? std::string(c.folder) + "save.dat" : "");
+    }
 }
 
 }  // namespace

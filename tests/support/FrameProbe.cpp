@@ -32,4 +32,29 @@ namespace testsupport {
     return ColourNear(frame, x, y, want, tolerance);
 }
 
+::testing::AssertionResult SameFrame(const Picture& got, const Picture& want) {
+    if (got.width != want.width || got.height != want.height) {
+        return ::testing::AssertionFailure() << "sizes differ";
+    }
+    long differ = 0;
+    long first = -1;
+    for (std::size_t i = 0; i < got.pixels.size(); ++i) {
+        const Rgba& a = got.pixels[i];
+        const Rgba& b = want.pixels[i];
+        if (a.r != b.r || a.g != b.g || a.b != b.b) {
+            first = differ++ == 0 ? long(i) : first;
+        }
+    }
+    if (differ == 0) {
+        return ::testing::AssertionSuccess();
+    }
+    const Rgba& a = got.pixels[std::size_t(first)];
+    const Rgba& b = want.pixels[std::size_t(first)];
+    // Scene coordinates, as the other probes take them.
+    return ::testing::AssertionFailure()
+           << differ << " pixels differ, the first at (" << first % got.width << ","
+           << got.height - 1 - first / got.width << "): (" << int(a.r) << "," << int(a.g) << ","
+           << int(a.b) << ") for (" << int(b.r) << "," << int(b.g) << "," << int(b.b) << ")";
+}
+
 }  // namespace testsupport

@@ -15,4 +15,7 @@ namespace testsupport {
 ::testing::AssertionResult ColourAround(const Picture& frame, int x, int y, Rgba want,
                                         int tolerance = 2);
 
+// Whether two frames are the same pixel for pixel; else how many pixels differ and the first.
+::testing::AssertionResult SameFrame(const Picture& got, const Picture& want);
+
 }  // namespace testsupport

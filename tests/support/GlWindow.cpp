@@ -54,6 +54,18 @@ GlWindow::~GlWindow() {
     // allocations that it never frees.
 }
 
+bool GlWindow::recreateContext() {
+    SDL_GL_MakeCurrent(window_, nullptr);
+    SDL_GL_DeleteContext(context_);
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr) {
+        error_ = std::string("no new GL context: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    return true;
+}
+
 Picture GlWindow::readPixels() {
     std::vector<unsigned char> rgba(size_t(width_) * height_ * 4);
     backend_.pixelStorei(engine::gl::kPackAlignment, 1);

@@ -26,6 +26,10 @@ public:
     bool isOpen() const { return context_ != nullptr; }
     const std::string& error() const { return error_; }
 
+    // Deletes the GL context and makes a new one current, as when a phone loses its context
+    // (the engine is not told); false, with error() set, when there is no new one.
+    bool recreateContext();
+
     // The pixels drawn so far (the back buffer), top row first, alpha forced to 255.
     Picture readPixels();
     // Writes the frame as a PNG under the build folder's render/ and answers its path.

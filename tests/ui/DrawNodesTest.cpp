@@ -78,15 +78,17 @@ protected:
 TEST_F(DrawNodes, RectIsOnePolygonThroughItsCornersFilledOrOutlined) {
     CRect* rect = CRect::CreateInstance(5, 4, {0, 0, 175, 64}, true);
     EXPECT_EQ(Draw(rect), Around(1));
-    EXPECT_EQ(recorder.callsNamed("color4ub"), (std::vector<std::string>{"color4ub(0,0,175,64)"}));
+    // The colour premultiplied: a quarter of the blue over three quarters of what lies beneath.
+    EXPECT_EQ(recorder.callsNamed("color4ub"), (std::vector<std::string>{"color4ub(0,0,44,64)"}));
     const Points corners = {{-2, 2}, {2, 2}, {2, -2}, {-2, -2}};
     EXPECT_EQ(Shapes(), (std::vector<std::pair<gl::Enum, Points>>{{gl::kTriangleFan, corners}}));
 
     rect->SetFill(false);
-    rect->SetColor({1, 2, 3, 4});
+    rect->SetColor({100, 200, 60, 128});
     rect->SetSize(-7, 10);
     Draw(rect);
-    EXPECT_EQ(recorder.callsNamed("color4ub"), (std::vector<std::string>{"color4ub(1,2,3,4)"}));
+    EXPECT_EQ(recorder.callsNamed("color4ub"),
+              (std::vector<std::string>{"color4ub(50,100,30,128)"}));
     EXPECT_EQ(Shapes(), (std::vector<std::pair<gl::Enum, Points>>{
                             {gl::kLineLoop, {{3, 5}, {-3, 5}, {-3, -5}, {3, -5}}}}));
 }
@@ -115,8 +117,7 @@ TEST_F(DrawNodes, CircleIsAnOutlineOf400SegmentsFromAngle314FilledOrNot) {
 TEST_F(DrawNodes, GridDrawsVerticalThenHorizontalLinesUpToItsEdgesAtAlpha160) {
     CGrid* grid = CGrid::CreateInstance(80, 80, 40, 40, {10, 20, 30});
     EXPECT_EQ(Draw(grid), Around(6));
-    EXPECT_EQ(recorder.callsNamed("color4ub"),
-              (std::vector<std::string>{"color4ub(10,20,30,160)"}));
+    EXPECT_EQ(recorder.callsNamed("color4ub"), (std::vector<std::string>{"color4ub(6,13,19,160)"}));
     using Lines = std::vector<std::pair<gl::Enum, Points>>;
     EXPECT_EQ(Shapes(), (Lines{{gl::kLines, {{0, 0}, {0, 80}}},
                                {gl::kLines, {{40, 0}, {40, 80}}},

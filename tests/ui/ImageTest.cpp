@@ -118,6 +118,46 @@ TEST_F(ImageLoad, DecodesEncipheredJpegsAndCutsJpegsWithAlpha) {
     EXPECT_EQ(cut.getData()[3], 255);
 }
 
+// The size comes from the header alone: a picture too large to decode still tells it.
+TEST_F(ImageLoad, ReadSizeTellsTheSizeThatLoadWouldDecode) {
+    AddEnciphered("board.jpg", testsupport::writeJpeg(Picture(120, 16, kRed)));
+    files.add("icon.jpg", testsupport::writeJpeg(Picture(7, 9, kGreen)));
+    files.add("pic.png", Png(kRed, 6, 4));
+    files.add("wide.png", testsupport::writePng(Picture(engine::Image::kMaxSide + 1, 1),
+                                                {.kind = testsupport::PngKind::kGray}));
+    files.add("damaged.jpg.cpt", std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7});
+    files.add("text.jpg", Bytes("plain text"));
+    struct Case {
+        const char* name;
+        int format;
+        bool known;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {"board.jpg", engine::Image::kFmtJpg, true, 120, 16},
+        {"board.jpg", engine::Image::kFmtJpgWithAlpha, true, 120, 16},
+        {"icon.jpg", engine::Image::kFmtJpg, true, 7, 9},
+        {"pic.png", engine::Image::kFmtPng, true, 6, 4},
+        {"wide.png", engine::Image::kFmtPng, true, engine::Image::kMaxSide + 1, 1},
+        {"pic.png", engine::Image::kFmtJpg, false, 0, 0},
+        {"icon.jpg", engine::Image::kFmtRawData, false, 0, 0},
+        {"damaged.jpg", engine::Image::kFmtJpg, false, 0, 0},
+        {"text.jpg", engine::Image::kFmtJpg, false, 0, 0},
+        {"missing.jpg", engine::Image::kFmtJpg, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " as " + std::to_string(c.format));
+        int width = 0;
+        int height = 0;
+        EXPECT_EQ(CImage::ReadSize(c.name, c.format, width, height), c.known);
+        if (c.known) {
+            EXPECT_EQ(width, c.width);
+            EXPECT_EQ(height, c.height);
+        }
+    }
+}
+
 class ImageTexture : public UiFixture {
 protected:
     void SetUp() override {

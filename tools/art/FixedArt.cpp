@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "tools/art/Buttons.h"
 #include "tools/art/Font.h"
 #include "tools/art/Glyphs.h"
 
@@ -12,59 +13,6 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 const Rgba kInk{0.08f, 0.08f, 0.1f, 1};
-
-TextStyle WordStyle(const std::string& word, float width, float height) {
-    TextStyle style;
-    style.dotWidth = style.dotHeight = FitDot(word, width, height / engine::BuiltinFont::kRows);
-    style.outlineWidth = std::max(1.0f, style.dotWidth * 0.45f);
-    return style;
-}
-
-Rgba Grey(Rgba c) {
-    float g = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-    return {g * 0.8f + 0.1f, g * 0.8f + 0.1f, g * 0.8f + 0.1f, c.a};
-}
-
-// A rounded plate with a lighter top half and a dark rim: the common face of buttons, tabs,
-// cells and panels.
-void Plate(Canvas& c, float x, float y, float w, float h, float r, Rgba colour, float rim) {
-    c.Fill(RoundRect(x, y, w, h, r), Shade(colour, -0.55f));
-    float top = y + rim, height = h - 2 * rim;
-    c.Fill(RoundRect(x + rim, top, w - 2 * rim, height, std::max(0.0f, r - rim)),
-           [=](float, float py) { return Shade(colour, 0.25f - 0.4f * (py - top) / height); });
-    c.Fill(RoundRect(x + rim * 2, top + rim, w - 4 * rim, height * 0.35f, r * 0.6f),
-           WithAlpha({1, 1, 1, 1}, 0.18f));
-}
-
-Canvas Face(int w, int h, Rgba colour, const std::string& word, const std::string& shape,
-            float shift, bool pressedRim) {
-    Canvas c(w, h);
-    float rim = std::max(2.0f, std::min(w, h) * 0.06f);
-    Plate(c, 0, 0, w, h, std::min(w, h) * 0.3f, colour, rim);
-    if (pressedRim) {
-        c.Fill(Outline(RoundRect(rim, rim, w - 2 * rim, h - 2 * rim, std::min(w, h) * 0.25f), rim),
-               WithAlpha({1, 1, 1, 1}, 0.8f));
-    }
-    float cx = w / 2.0f + shift, cy = h / 2.0f + shift;
-    float glyph = std::min(w, h) * 0.7f;
-    if (!shape.empty() && word.empty()) {
-        DrawGlyph(c, shape, cx, cy, glyph, {1, 1, 1, 1}, Shade(colour, 0.5f));
-    } else if (!shape.empty() && w < 3 * h) {
-        // Not much wider than high: the sign above, the word under it.
-        float g = h * 0.5f;
-        DrawGlyph(c, shape, cx, h * 0.36f + shift, g, {1, 1, 1, 1}, Shade(colour, 0.5f));
-        DrawTextCentred(c, word, cx, h * 0.78f + shift, WordStyle(word, w - rim * 4, h * 0.22f));
-    } else if (!shape.empty()) {
-        float gx = rim * 2 + glyph / 2;
-        DrawGlyph(c, shape, gx + shift, cy, glyph, {1, 1, 1, 1}, Shade(colour, 0.5f));
-        float left = gx + glyph / 2;
-        TextStyle style = WordStyle(word, w - left - rim * 3, h * 0.45f);
-        DrawTextCentred(c, word, (left + w - rim * 2) / 2 + shift, cy, style);
-    } else if (!word.empty()) {
-        DrawTextCentred(c, word, cx, cy, WordStyle(word, w - rim * 6, h * 0.5f));
-    }
-    return c;
-}
 
 std::string Numbered(const std::string& name, int n) {
     return name + std::to_string(n) + ".png";
@@ -236,7 +184,8 @@ void AnimFrame(const std::string& shape, Canvas& c, float t, Rgba m, Rgba n, boo
 
 bool Tips(const Recipe& r, int w, int h, Rgba colour, Canvas& c, std::string& error) {
     std::string part = r.Text("part");
-    Rgba fill = WithAlpha(Shade(colour, -0.2f), 0.9f);
+    // Opaque: the pieces overlap, and a translucent fill would darken every seam.
+    Rgba fill = Shade(colour, -0.2f);
     Rgba edge = Shade(colour, 0.6f);
     if (part == "middle") {
         c.Fill(RoundRect(0, 6, w, h - 12, 0), fill);
@@ -255,20 +204,6 @@ bool Tips(const Recipe& r, int w, int h, Rgba colour, Canvas& c, std::string& er
 }
 
 }  // namespace
-
-Canvas DrawButton(int width, int height, Rgba colour, const std::string& word,
-                  const std::string& shape, int state) {
-    if (state == 1) {
-        return Face(width, height, Shade(colour, -0.25f), word, shape, 2, true);
-    }
-    if (state == 2) {
-        Canvas c = Face(width, height, Grey(colour), word, shape, 0, false);
-        Canvas faded(width, height);
-        faded.Draw(c, 0, 0, 0.75f);
-        return faded;
-    }
-    return Face(width, height, colour, word, shape, 0, false);
-}
 
 bool IsFrameKind(const std::string& kind) {
     static const std::set<std::string> kinds = {"button",   "tab",  "icon", "states", "panel",
@@ -308,8 +243,11 @@ bool DrawFrames(const Recipe& r, std::vector<Frame>& out, std::string& error) {
             c.Fill(Circle(w / 2.0f, h / 2.0f, s * 0.44f), plate);
             s *= 0.75f;
         }
+        // glyph= and at= size the sign and place its centre (design units from the left).
+        s = r.Number("glyph", s / kScale, error) * kScale;
+        float cx = r.Number("at", w / 2.0f / kScale, error) * kScale;
         float cy = word.empty() ? h / 2.0f : h * 0.4f;
-        DrawGlyph(c, shape, w / 2.0f, cy, word.empty() ? s : s * 0.75f, colour, colour2);
+        DrawGlyph(c, shape, cx, cy, word.empty() ? s : s * 0.75f, colour, colour2);
         if (!word.empty()) {
             DrawTextCentred(c, word, w / 2.0f, h * 0.82f, WordStyle(word, w * 0.9f, h * 0.22f));
         }

@@ -4,7 +4,8 @@
 //   button NAME size= colour= [word=] [shape=] [states=3]   NAME1..NAME<states>: normal,
 //                                                            pressed, disabled
 //   tab NAME size= colour= word=                             NAME1 normal, NAME2 chosen
-//   icon NAME size= shape= colour= [colour2=] [plate=] [word=]   NAME.png
+//   icon NAME size= shape= colour= [colour2=] [plate=] [word=]   NAME.png; [glyph=] sizes the
+//                                          sign, [at=] puts its centre that far from the left
 //   states NAME size= colour= shapes=a,b,...                 NAME1.. one glyph each
 //   panel NAME size= colour= [edge=] [corner=] [title=] [label=X,Y,DOT,TEXT]... [box=X,Y]...
 //   backdrop NAME size= colour= colour2= [title=] [subtitle=] [pattern=]
@@ -32,9 +33,5 @@ namespace art {
 bool IsFrameKind(const std::string& kind);
 // Appends the recipe's frames; false with the reason for a recipe it cannot draw.
 bool DrawFrames(const Recipe& recipe, std::vector<Frame>& out, std::string& error);
-
-// A push button with its word (the look of the "button" kind), for the content painters.
-Canvas DrawButton(int width, int height, Rgba colour, const std::string& word,
-                  const std::string& shape, int state);
 
 }  // namespace art

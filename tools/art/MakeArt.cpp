@@ -4,6 +4,7 @@
 #include <set>
 
 #include "content/SkillData.h"
+#include "tools/art/Buttons.h"
 #include "tools/art/FixedArt.h"
 #include "tools/art/FixedNames.h"
 #include "tools/art/PictureFile.h"
@@ -46,7 +47,7 @@ bool DrawFixed(const std::vector<Recipe>& recipes,
         }
         std::vector<Frame> frames;
         if (r.kind == "skill") {
-            // A skill's three buttons: its sign and its word.
+            // A skill's three buttons: its sign and its word, clear of its level.
             int w = 0, h = 0;
             if (!r.Size("size", w, h, error)) {
                 return false;
@@ -54,7 +55,8 @@ bool DrawFixed(const std::vector<Recipe>& recipes,
             Rgba colour = r.Colour("colour", {0.5f, 0.5f, 0.5f, 1}, error);
             for (int s = 0; s < 3; ++s) {
                 frames.push_back({r.name + std::to_string(s + 1) + ".png",
-                                  DrawButton(w, h, colour, r.Text("word"), r.Text("shape"), s)});
+                                  DrawButton(w, h, colour, r.Text("word"), r.Text("shape"), s,
+                                             FaceLayout::kSkill)});
             }
         } else if (IsFrameKind(r.kind)) {
             if (!DrawFrames(r, frames, error)) {
@@ -122,9 +124,14 @@ bool MakeFiles(const std::vector<Recipe>& recipes, std::vector<ArtFile>& files,
         ArtFile file{f.name, {}, false};
         if (f.kind == "font") {
             std::string last = r->Text("last", "~");
+            FontLook look;
+            if (r->Has("dot") && !r->Size("dot", look.dotWidth, look.dotHeight, error)) {
+                return false;
+            }
+            look.left = r->Has("left") ? r->Number("left", 0, error) * kScale : -1;
             Canvas font =
                 DrawFont(static_cast<char>(f.first), last.empty() ? '~' : last[0], f.cellWidth,
-                         f.cellHeight, r->Colour("colour", {1, 1, 1, 1}, error));
+                         f.cellHeight, r->Colour("colour", {1, 1, 1, 1}, error), look);
             file.bytes = EncodePng(font.ToRgba8(), font.width(), font.height(), 4, error);
         } else if (f.kind == "picture") {
             Canvas logo = DrawLogo(*r, error);

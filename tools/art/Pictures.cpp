@@ -112,24 +112,26 @@ std::vector<std::uint8_t> DrawMap(const MapArt& map, const MapStyle& style, int&
     return rgb;
 }
 
-Canvas DrawFont(char first, char last, int cellWidth, int cellHeight, Rgba colour) {
+Canvas DrawFont(char first, char last, int cellWidth, int cellHeight, Rgba colour,
+                const FontLook& look) {
     int count = last - first + 1;
     int rows = (count + kFontColumns - 1) / kFontColumns;
     Canvas c(cellWidth * std::min(count, kFontColumns), cellHeight * rows);
-    // The dots fill most of the cell; labels squeeze cells to 0.6 of their width, so the
-    // glyphs are drawn wide.
+    // By default the dots fill most of the cell; labels squeeze cells to 0.6 of their width, so
+    // the glyphs are drawn wide.
     TextStyle style;
-    style.dotWidth = std::floor((cellWidth - 4) / 5.0f);
-    style.dotHeight = std::floor((cellHeight - 8) / 7.0f);
+    style.dotWidth = look.dotWidth > 0 ? look.dotWidth : std::floor((cellWidth - 4) / 5.0f);
+    style.dotHeight = look.dotHeight > 0 ? look.dotHeight : std::floor((cellHeight - 8) / 7.0f);
     style.colour = colour;
     style.outlineWidth = std::max(1.0f, std::min(style.dotWidth, style.dotHeight) * 0.4f);
     for (int i = 0; i < count; ++i) {
         char ch = static_cast<char>(first + i);
-        float cx = (i % kFontColumns + 0.5f) * cellWidth;
+        float x = static_cast<float>(i % kFontColumns) * cellWidth;
         float cy = (i / kFontColumns + 0.5f) * cellHeight;
-        // Every glyph is 5 dots wide, so centring the single character centres the cell.
-        DrawText(c, std::string(1, ch), cx - 2.5f * style.dotWidth, cy - 3.5f * style.dotHeight,
-                 style);
+        // Every glyph is 5 dots wide, so one place serves every character of the font.
+        float left = look.left >= 0 ? x + look.left + style.outlineWidth
+                                    : x + cellWidth / 2.0f - 2.5f * style.dotWidth;
+        DrawText(c, std::string(1, ch), left, cy - 3.5f * style.dotHeight, style);
     }
     return c;
 }

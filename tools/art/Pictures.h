@@ -29,8 +29,17 @@ MapStyle StyleOfMaps(const std::vector<Recipe>& recipes, std::string& error);
 std::vector<std::uint8_t> DrawMap(const MapArt& map, const MapStyle& style, int& width,
                                   int& height);
 
+// How a font's glyphs sit in their cells, in pixels: the size of a dot (0 fills the cell) and
+// the glyph's left edge in its cell (below 0 centres it).
+struct FontLook {
+    float dotWidth = 0;
+    float dotHeight = 0;
+    float left = -1;
+};
+
 // A font picture: one cell per character from first to last, 16 cells a row.
-Canvas DrawFont(char first, char last, int cellWidth, int cellHeight, Rgba colour);
+Canvas DrawFont(char first, char last, int cellWidth, int cellHeight, Rgba colour,
+                const FontLook& look = {});
 constexpr int kFontColumns = 16;
 
 Canvas DrawLogo(const Recipe& recipe, std::string& error);

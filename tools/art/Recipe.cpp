@@ -95,7 +95,7 @@ Rgba Recipe::Colour(const std::string& key, Rgba fallback, std::string& error) c
     return colour;
 }
 
-bool Recipe::Size(const std::string& key, int& width, int& height, std::string& error) const {
+bool Recipe::Size(const std::string& key, float& width, float& height, std::string& error) const {
     std::string text = Text(key);
     std::size_t x = text.find('x');
     float w = 0, h = 0;
@@ -104,8 +104,18 @@ bool Recipe::Size(const std::string& key, int& width, int& height, std::string& 
         error = where + ": " + key + " needs a size WxH";
         return false;
     }
-    width = static_cast<int>(std::lround(w * kScale));
-    height = static_cast<int>(std::lround(h * kScale));
+    width = w * kScale;
+    height = h * kScale;
+    return true;
+}
+
+bool Recipe::Size(const std::string& key, int& width, int& height, std::string& error) const {
+    float w = 0, h = 0;
+    if (!Size(key, w, h, error)) {
+        return false;
+    }
+    width = static_cast<int>(std::lround(w));
+    height = static_cast<int>(std::lround(h));
     return true;
 }
 

@@ -36,8 +36,9 @@ public:
     float Number(const std::string& key, float fallback, std::string& error) const;
     int Integer(const std::string& key, int fallback, std::string& error) const;
     Rgba Colour(const std::string& key, Rgba fallback, std::string& error) const;
-    // A size in design units, returned in pixels.
+    // A size in design units, returned in pixels: rounded to whole pixels, or exact.
     bool Size(const std::string& key, int& width, int& height, std::string& error) const;
+    bool Size(const std::string& key, float& width, float& height, std::string& error) const;
 };
 
 // Parses the text of one recipe file.

@@ -443,14 +443,17 @@ bool DrawUnits(const Content& content, const std::vector<Recipe>& recipes, UnitF
         DrawItem(out.shots, item,
                  itemColours[static_cast<unsigned>(item.equipType) % itemColours.size()]);
     }
-    auto emblem = [&](const IconArt& icon, int side) {
+    // A priced emblem (a magic's icon on the skill bar, with its energy cost written along its
+    // lower edge) keeps its sign above that line.
+    auto emblem = [&](const IconArt& icon, int side, bool priced) {
         Canvas c(side, side);
         float s = static_cast<float>(side);
         if (icon.skill < 9) {
             SkillLook look = LookOfSkill(recipes, icon.skill, error);
             c.Fill(Circle(s / 2, s / 2, s * 0.48f), Shade(look.colour, -0.6f));
             c.Fill(Circle(s / 2, s / 2, s * 0.44f), Shade(look.colour, -0.25f));
-            DrawGlyph(c, look.shape, s / 2, s / 2, s * 0.62f, look.colour2, look.colour);
+            DrawGlyph(c, look.shape, s / 2, priced ? s * 0.4f : s / 2,
+                      priced ? s * 0.5f : s * 0.62f, look.colour2, look.colour);
         } else {
             const TowerStyle& t = towerStyles[icon.tower < 5 ? icon.tower : 0];
             c.Fill(Circle(s / 2, s / 2, s * 0.48f), Shade(t.colour, 0.4f));
@@ -461,12 +464,12 @@ bool DrawUnits(const Content& content, const std::vector<Recipe>& recipes, UnitF
         return c;
     };
     for (const IconArt& m : content.magics) {
-        out.shots.push_back({m.name + ".png", emblem(m, 80)});
+        out.shots.push_back({m.name + ".png", emblem(m, 80, true)});
     }
     std::set<std::string> events;
     for (const IconArt& e : content.events) {
         if (events.insert(e.name).second && e.name.find('.') == std::string::npos) {
-            out.shots.push_back({e.name + ".png", emblem(e, 128)});
+            out.shots.push_back({e.name + ".png", emblem(e, 128, false)});
         }
     }
     return error.empty();

@@ -37,12 +37,10 @@ Rgba At(const Picture& frame, int x, int y) {
     return frame.at(x, frame.height - 1 - y);
 }
 
-TEST(BattleRender, ATowerDragOverTheBoard) {
-    testsupport::SamplePack pack;
-    ASSERT_TRUE(pack.installed());
+// Battle 1-1 of the sample pack as the director's scene, its first frame drawn (into the window
+// that the caller opened).
+CBattleScene* StartBattle() {
     CEnviroment::Instance()->SetScreenSize(960, 640);
-    testsupport::GlWindow window(960, 640);
-    ASSERT_TRUE(window.isOpen()) << window.error();
     engine::Director* director = engine::Director::sharedDirector();
     director->setDepthTest(false);
     director->setProjection(engine::Projection::k2D);
@@ -57,6 +55,16 @@ TEST(BattleRender, ATowerDragOverTheBoard) {
     director->runWithScene(battle);
     battle->release();
     director->step(1.0f / 64);
+    return battle;
+}
+
+TEST(BattleRender, ATowerDragOverTheBoard) {
+    testsupport::SamplePack pack;
+    ASSERT_TRUE(pack.installed());
+    testsupport::GlWindow window(960, 640);
+    ASSERT_TRUE(window.isOpen()) << window.error();
+    engine::Director* director = engine::Director::sharedDirector();
+    CBattleScene* battle = StartBattle();
     // The popup goes with a touch; a gun goes onto tile (5, 5); a second one is held over the
     // free tile (7, 3), its ring blue and the overlay showing.
     Touches::Tap(120, 520);
@@ -90,6 +98,55 @@ TEST(BattleRender, ATowerDragOverTheBoard) {
     const Rgba board = At(shot, 1 * 80 + 40, 7 * 80 + 40);
     EXPECT_NE(bar, board);
     EXPECT_NE(battle->GetSoliderMgr().GetSolider(Globaldef::Point{5, 5}), nullptr);
+}
+
+// The placement grid's tiles (alpha 64) tint the map's own art at a quarter of their colour:
+// each pixel of a tile is a quarter of the tile's colour over three quarters of what the same
+// pixel showed before the grid came up.
+TEST(BattleRender, TheGridTintsTheMapAtAQuarterOfEachTilesColour) {
+    testsupport::SamplePack pack;
+    ASSERT_TRUE(pack.installed());
+    testsupport::GlWindow window(960, 640);
+    ASSERT_TRUE(window.isOpen()) << window.error();
+    engine::Director* director = engine::Director::sharedDirector();
+    CBattleScene* battle = StartBattle();
+    Touches::Tap(120, 520);  // the popup goes
+    director->step(1.0f / 64);
+    const Picture plain = window.readPixels();
+    // A gun held over the free tile (7, 3): the grid shows, its ring far from the tiles looked at.
+    engine::Touch* drag = Touches::TouchAt(OnScreen(battle->GetTowerBar()->GetItems().at(0)));
+    Touches::Began(drag);
+    Touches::MoveTo(drag, 7.5f * 80, 2.5f * 80);
+    Touches::Moved(drag);
+    director->step(1.0f / 64);
+    const Picture tinted = window.readPixels();
+    RecordProperty("frame", window.save(tinted, "battle_grid_tint.png"));
+
+    struct Tile {
+        int x, y;
+        engine::Color4B colour;
+    };
+    // A free tile (blue), a land tile (green) and a building (red), as the map gives them.
+    const Tile tiles[] = {
+        {1, 3, {0, 0, 175, 64}}, {0, 5, {0, 175, 79, 64}}, {1, 6, {175, 0, 0, 64}}};
+    for (const Tile& tile : tiles) {
+        const auto given = CMapData::Instance().GetColor(tile.x, tile.y);
+        ASSERT_EQ((engine::Color4B{given.r, given.g, given.b, given.a}), tile.colour);
+        for (int dx : {12, 40, 65}) {
+            for (int dy : {15, 50}) {
+                const int x = tile.x * 80 + dx;
+                const int y = tile.y * 80 + dy;
+                const Rgba under = At(plain, x, y);
+                auto mix = [&](int top, int below) {
+                    return uint8_t((top * 64 + below * 191 + 127) / 255);
+                };
+                const Rgba want{mix(tile.colour.r, under.r), mix(tile.colour.g, under.g),
+                                mix(tile.colour.b, under.b)};
+                EXPECT_TRUE(testsupport::ColourNear(tinted, x, y, want))
+                    << "tile " << tile.x << "," << tile.y << " at " << x << "," << y;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -140,7 +140,6 @@ void AddLabels(engine::Scene* scene, int& y, Pictures& pictures, std::vector<Pro
         ASSERT_NE(label, nullptr) << font.file;
         label->setPosition(engine::Point(8, static_cast<float>(y)));
         scene->addChild(label);
-        int lit = 0;
         for (std::size_t i = 0; i < font.text.size(); ++i) {
             int cell = font.text[i] - font.first;
             int cx = (cell % columns) * font.cellW, cy = (cell / columns) * font.cellH;
@@ -149,12 +148,18 @@ void AddLabels(engine::Scene* scene, int& y, Pictures& pictures, std::vector<Pro
                     probes.push_back({font.file + " '" + font.text[i] + "'",
                                       8 + static_cast<int>(i) * font.cellW + u,
                                       y + font.cellH - 1 - v, &image, cx + u, cy + v});
+                }
+            }
+            // Narrow glyphs may miss the probes' grid: every pixel of the cell counts.
+            int lit = 0;
+            for (int v = 0; v < font.cellH; ++v) {
+                for (int u = 0; u < font.cellW; ++u) {
                     std::size_t at = (std::size_t(cy + v) * image.getWidth() + cx + u) * 4;
                     lit += image.getData()[at] > 200;
                 }
             }
+            EXPECT_GT(lit, 4) << font.file << " draws '" << font.text[i] << "' in white";
         }
-        EXPECT_GT(lit, 20) << font.file << " draws its glyphs in white";
         y += font.cellH + 8;
     }
 }

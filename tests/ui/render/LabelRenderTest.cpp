@@ -173,9 +173,11 @@ TEST_F(ToolkitRender, LabelsButtonsAndDrawingNodesLandWhereTheyShould) {
     EXPECT_TRUE(ColourAround(shot, 340, 150, kGreen));
     EXPECT_TRUE(ColourAround(shot, 300, 190, kGreen));
     EXPECT_TRUE(ColourNear(shot, 300, 150, kNavy));  // an outline even with fill set
-    EXPECT_TRUE(ColourAround(shot, 640, 120, kWhite));
-    EXPECT_TRUE(ColourAround(shot, 680, 170, kWhite));
-    EXPECT_TRUE(ColourAround(shot, 620, 140, kWhite));
+    // The grid's white at alpha 160 covers the navy by 160 / 255.
+    constexpr Rgba kGridLine{160, 160, 184};
+    EXPECT_TRUE(ColourAround(shot, 640, 120, kGridLine));
+    EXPECT_TRUE(ColourAround(shot, 680, 170, kGridLine));
+    EXPECT_TRUE(ColourAround(shot, 620, 140, kGridLine));
     EXPECT_TRUE(ColourNear(shot, 620, 120, kNavy));
     EXPECT_TRUE(ColourAround(shot, 400, 150, kMagenta));
     EXPECT_TRUE(ColourAround(shot, 450, 120, kMagenta));
