@@ -39,7 +39,7 @@ protected:
     // The same, sent the signal once the company splash shows.
     ProgramResult RunAndSignal(std::vector<std::string> args, int signal) {
         return testsupport::RunProgramAndSignal(Program(), WithDefaults(std::move(args)),
-                                                "page company", signal);
+                                                "page=\"company\"", signal);
     }
 
     std::vector<std::string> WithDefaults(std::vector<std::string> args) const {
