@@ -1,6 +1,7 @@
 #include "content/BattleData.h"
 
 #include "content/Numeric.h"
+#include "engine/platform/Log.h"
 #include "foundation/Ini.h"
 #include "state/GData.h"
 #include "state/GStorageData.h"
@@ -49,14 +50,14 @@ GroupInfo ReadGroup(const CRecord& record, int entries) {
 
 CBattleData::CBattleData(const char* name, Globaldef::BATTLEMODE mode) : m_mode(mode) {
     CIni ini(name);
-    Read(ini);
+    Read(ini, name != nullptr ? name : "");
 }
 
 CBattleData::CBattleData(CIni& ini, Globaldef::BATTLEMODE mode) : m_mode(mode) {
-    Read(ini);
+    Read(ini, "");
 }
 
-void CBattleData::Read(CIni& ini) {
+void CBattleData::Read(CIni& ini, const std::string& name) {
     CGData& hub = CGData::Instance();
     m_level = hub.GetLevel();
 
@@ -112,6 +113,8 @@ void CBattleData::Read(CIni& ini) {
     }
 
     const int entryCount = static_cast<int>(entries.size());
+    int enemies = 0;
+    bool held = false;
     for (int n = 1;; ++n) {
         CSection* section = ini.GetSection(CombString("wave", n));
         if (section == nullptr) {
@@ -120,9 +123,21 @@ void CBattleData::Read(CIni& ini) {
         Wave& wave = m_waves.emplace_back();
         for (const CRecord* r = section->First(); r != nullptr; r = section->Next()) {
             GroupInfo group = ReadGroup(*r, entryCount);
-            group.SetLevel(m_level);
+            held = group.SetLevel(m_level) || held;
+            if (group.count > kMaxEnemies - enemies) {
+                group.count = kMaxEnemies - enemies;
+                held = true;
+            }
+            enemies += group.count > 0 ? group.count : 0;
             wave.push_back(std::move(group));
         }
+    }
+    if (held) {
+        const std::string text = "battle file " + (name.empty() ? "" : name + " ") +
+                                 "asks for more enemies than a group (" +
+                                 std::to_string(GroupInfo::kMaxCount) + ") or a battle (" +
+                                 std::to_string(kMaxEnemies) + ") may have: held at those";
+        engine::logPrint("content", text.c_str());
     }
 
     hub.SetTotalWave(GetWaveCount());

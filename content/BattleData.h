@@ -22,6 +22,11 @@ class CBattleData {
 public:
     using Wave = std::vector<GroupInfo>;
 
+    // The most enemies a battle spawns, all its waves together. Past it the groups in file
+    // order are cut to what is left (so to 0 once it is reached), as a group's count is held
+    // at GroupInfo::kMaxCount; a battle file that asks for more is named in the log once.
+    static constexpr int kMaxEnemies = 10000;
+
     // The values the endless mode's wave making starts from and advances.
     struct Endless {
         int money = 0;           // the start money, before bonuses
@@ -36,7 +41,7 @@ public:
     // Reads the battle file `name` (without ".cpt") at the hub's difficulty and sets the hub's
     // battle gold and lives (with the player's start bonuses), its battle medals (0), its road
     // entries, its wave total and its wave index (0). A missing file or section reads as
-    // missing keys.
+    // missing keys. The enemy counts are held at their bounds (kMaxEnemies).
     CBattleData(const char* name, Globaldef::BATTLEMODE mode);
     // The same from a record file already read (tests and the fuzz target).
     CBattleData(CIni& ini, Globaldef::BATTLEMODE mode);
@@ -74,7 +79,8 @@ public:
     static bool CheckBossName(std::string& name);
 
 private:
-    void Read(CIni& ini);
+    // name is the battle file's, for the log.
+    void Read(CIni& ini, const std::string& name);
 
     std::vector<Wave> m_waves;
     int m_initLife = 0;

@@ -4,12 +4,12 @@
 #include "content/Numeric.h"
 #include "state/GData.h"
 
-void GroupInfo::SetLevel(int level) {
+bool GroupInfo::SetLevel(int level) {
     const CGData& hub = CGData::Instance();
-    SetLevel(LevelConfig::Instance().GetConfig(level, hub.GetCampaign(), hub.GetBattle()));
+    return SetLevel(LevelConfig::Instance().GetConfig(level, hub.GetCampaign(), hub.GetBattle()));
 }
 
-void GroupInfo::SetLevel(const LevelData& row) {
+bool GroupInfo::SetLevel(const LevelData& row) {
     // The product is taken in single precision, the half added in double precision.
     enemy.hp = Numeric::ToInt(static_cast<double>(static_cast<float>(enemy.hp) * row.hp) + 0.5);
     cost *= row.hp;
@@ -22,6 +22,11 @@ void GroupInfo::SetLevel(const LevelData& row) {
     enemy.money *= row.money;
     enemy.jewel.chance = Numeric::ToInt(static_cast<float>(enemy.jewel.chance) * row.jewel);
     count = Numeric::ToInt(static_cast<float>(count) * row.count);
+    if (count > kMaxCount) {
+        count = kMaxCount;
+        return true;
+    }
+    return false;
 }
 
 Globaldef::Entry GroupInfo::GetEntry(bool flies) {

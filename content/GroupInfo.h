@@ -10,6 +10,11 @@
 struct LevelData;
 
 struct GroupInfo {
+    // The most enemies one group spawns after the difficulty scaling: a larger count is held
+    // here, so that no content makes a wave that exhausts the memory. The battle's total has
+    // its bound too (CBattleData::kMaxEnemies).
+    static constexpr int kMaxCount = 10000;
+
     int count = 0;          // enemies the group spawns
     float interval = 0.0f;  // seconds of the wave clock between two spawns
     std::string name;       // the enemy's name, without the boss ending
@@ -28,9 +33,11 @@ struct GroupInfo {
     Globaldef::Entry GetEntry(bool flies);
 
     // Scales the group for a difficulty (0 to 2) at the hub's selected campaign and battle.
-    void SetLevel(int level);
+    // Answers whether the count was held at kMaxCount.
+    bool SetLevel(int level);
     // Scales the group by one row of the difficulty table: hit points (rounded), cost, speed,
     // money, the medal drop's chance and the count by their factors, each resistance raised
-    // by the row's points and held at 100 at most.
-    void SetLevel(const LevelData& row);
+    // by the row's points and held at 100 at most, the count at kMaxCount. Answers whether
+    // the count was held.
+    bool SetLevel(const LevelData& row);
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/ResourceName.h"
+#include "foundation/ContentReport.h"
 #include "foundation/FileStream.h"
 #include "foundation/StreamProxy.h"
 
@@ -70,7 +71,13 @@ CMapData& CMapData::Instance() {
 
 bool CMapData::Load(const char* name) {
     IFileStream stream(name);
-    return Load(stream);
+    if (!Load(stream)) {
+        if (stream.Size() > 0) {
+            ReportBrokenContent(std::string(name) + ".cpt", "does not load as a level map");
+        }
+        return false;
+    }
+    return true;
 }
 
 bool CMapData::Load(MemoryStream& stream) {

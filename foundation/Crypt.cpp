@@ -228,9 +228,26 @@ void bf::DecryptData(void* buf, unsigned int length) {
 
 }  // namespace Crypt
 
+namespace {
+
+ContentKey& ContentKeySetting() {
+    static ContentKey key = ibsettings::kDataKey;
+    return key;
+}
+
+}  // namespace
+
 int DecryptBuffer(char* buf, int length) {
+    const ContentKey& key = ContentKeySetting();
     Crypt::bf cipher;
-    cipher.SetKey(ibsettings::kDataKey.data(),
-                  static_cast<unsigned int>(ibsettings::kDataKey.size()));
+    cipher.SetKey(key.data(), static_cast<unsigned int>(key.size()));
     return cipher.Decrypt(buf, length);
+}
+
+const ContentKey& GetContentKey() {
+    return ContentKeySetting();
+}
+
+void SetContentKey(const ContentKey& key) {
+    ContentKeySetting() = key;
 }

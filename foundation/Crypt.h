@@ -4,6 +4,7 @@
 // least significant byte first.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -60,3 +61,9 @@ private:
 // Deciphers a container in place with the data key: the plain length, or 0 / -1 when there is
 // no content.
 int DecryptBuffer(char* buf, int length);
+
+// The key DecryptBuffer uses: the data key setting, until a tool that reads a pack made under
+// another key sets that key.
+using ContentKey = std::array<std::uint8_t, 8>;
+const ContentKey& GetContentKey();
+void SetContentKey(const ContentKey& key);

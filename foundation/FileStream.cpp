@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/FileUtils.h"
+#include "foundation/ContentReport.h"
 #include "foundation/Crypt.h"
 #include "platform/ResourceLookup.h"
 
@@ -19,6 +20,9 @@ IFileStream::IFileStream(const char* name) {
         return;
     }
     int plain = DecryptBuffer(reinterpret_cast<char*>(bytes.get()), static_cast<int>(size));
+    if (plain < 0) {
+        ReportBrokenContent(file, "does not decipher with the data key");
+    }
     if (plain > 0) {
         Write(bytes.get(), plain);
         Beg();

@@ -7,6 +7,6 @@ class IFileStream : public MemoryStream {
 public:
     // Reads name + ".cpt" through the resource lookup and deciphers it with the data key. The
     // stream is good and at position 0; it is empty when the file is missing, empty or not a
-    // valid container.
+    // valid container (a file that does not decipher is named in the log, ContentReport.h).
     explicit IFileStream(const char* name);
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/platform/FileUtils.h"
+#include "foundation/ContentReport.h"
 #include "foundation/Crypt.h"
 #include "foundation/Text.h"
 #include "platform/ResourceLookup.h"
@@ -119,11 +120,17 @@ CIni::CIni(const char* name) {
         return;
     }
     int plain = DecryptBuffer(reinterpret_cast<char*>(bytes.get()), static_cast<int>(size));
+    if (plain < 0) {
+        ReportBrokenContent(file, "does not decipher with the data key");
+    }
     if (plain <= 0) {
         return;
     }
     Parse(std::string_view(reinterpret_cast<const char*>(bytes.get()),
                            static_cast<std::size_t>(plain)));
+    if (m_sections.empty()) {
+        ReportBrokenContent(file, "holds no section of records");
+    }
 }
 
 CIni CIni::FromText(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "host/Storage.h"
 #include "platform/KeyDispatch.h"
 #include "platform/Native.h"
+#include "platform/ResourceLookup.h"
 
 namespace desktop {
 
@@ -32,6 +34,39 @@ void Report(const std::string& text) {
     std::cerr << "ironbulwark-desktop: " << text << '\n';
 }
 
+// The signal that asked the shell to end (SIGTERM or SIGINT), 0 while none has.
+volatile std::sig_atomic_t g_endSignal = 0;
+
+void OnEndSignal(int signal) {
+    g_endSignal = signal;
+}
+
+// SIGTERM and SIGINT end the shell after the frame under way, as a quit does. The handlers
+// reset themselves, so a second signal ends the process at once. SDL leaves handlers that are
+// already set alone.
+void CatchEndSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnEndSignal;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+// Why the file at path cannot be the package, or "" when it can.
+std::string PackageProblem(const std::string& path) {
+    if (!std::ifstream(path, std::ios::binary)) {
+        return "cannot read the package " + path;
+    }
+    if (!IsZipArchive(path.c_str())) {
+        return "the package " + path + " is not a zip archive";
+    }
+    if (path.find(".apk") == std::string::npos) {
+        return "the package " + path + " is not named as one: its name must contain .apk";
+    }
+    return "";
+}
+
 }  // namespace
 
 DesktopShell::DesktopShell(const Options& options)
@@ -44,6 +79,7 @@ DesktopShell::~DesktopShell() {
 
 int DesktopShell::Run() {
     std::string error;
+    CatchEndSignals();
     if (!Start(error)) {
         Report(error);
         return 1;
@@ -64,8 +100,8 @@ bool DesktopShell::Start(std::string& error) {
         }
         m_script = std::move(*script);
     }
-    if (!std::ifstream(m_options.packagePath, std::ios::binary)) {
-        error = "cannot read the package " + m_options.packagePath;
+    error = PackageProblem(m_options.packagePath);
+    if (!error.empty()) {
         return false;
     }
     const auto storage =
@@ -109,6 +145,10 @@ void DesktopShell::Frame() {
         m_drawn = true;
     }
     if (m_commands.ExitRequested() || (m_options.frames && m_frame >= *m_options.frames)) {
+        m_quit = true;
+    }
+    if (g_endSignal != 0 && !m_quit) {
+        Report(std::string("ending on ") + (g_endSignal == SIGINT ? "SIGINT" : "SIGTERM"));
         m_quit = true;
     }
     for (const std::string& path : m_screenshots) {

@@ -27,7 +27,8 @@ public:
     DesktopShell(const DesktopShell&) = delete;
     DesktopShell& operator=(const DesktopShell&) = delete;
 
-    // Runs the game until it exits, the window closes or the frames are done; answers the exit
+    // Runs the game until it exits, the window closes, the frames are done or SIGTERM or SIGINT
+    // arrives (each ends it after the frame under way, saving as on quit); answers the exit
     // status (0, or 1 when the shell could not start or a screenshot failed).
     int Run();
 

@@ -54,6 +54,9 @@ std::optional<float> ParseSeconds(const std::string& text) {
 
 namespace {
 
+// The longest fixed step, in seconds: a frame is never meant to be longer.
+constexpr float kLongestStep = 1;
+
 // Flags without a value.
 constexpr std::pair<const char*, bool Options::*> kSwitches[] = {
     {"--log-reports", &Options::logReports},
@@ -70,7 +73,10 @@ constexpr std::pair<const char*, Setter> kValued[] = {
      [](Options& o, const std::string& v) { return !(o.screenshotPath = v).empty(); }},
     {"--size", [](Options& o, const std::string& v) { return ParseSize(v, o.width, o.height); }},
     {"--fixed-step",
-     [](Options& o, const std::string& v) { return (o.fixedStep = ParseSeconds(v)).has_value(); }},
+     [](Options& o, const std::string& v) {
+         o.fixedStep = ParseSeconds(v);
+         return o.fixedStep && *o.fixedStep <= kLongestStep;
+     }},
     {"--frames",
      [](Options& o, const std::string& v) {
          o.frames = ParseNumber<long>(v);
@@ -135,7 +141,8 @@ std::string Usage(const std::string& program) {
            "                       each (the format is in host/Commands.h)\n"
            "  --silent             no sound\n"
            "Automation:\n"
-           "  --fixed-step S       every frame advances S seconds (\"1/64\" or \"0.015625\")\n"
+           "  --fixed-step S       every frame advances S seconds, at most 1 (\"1/64\" or\n"
+           "                       \"0.015625\")\n"
            "  --frames N           quit after N frames\n"
            "  --script FILE        touches and keys by frame (see host/Script.h)\n"
            "  --screenshot FILE    write the last frame as a PNG\n";

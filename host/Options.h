@@ -12,7 +12,7 @@ struct Options {
     std::string dataDir;      // empty: under the XDG data folder
     int width = 960;          // surface size in pixels
     int height = 640;
-    std::optional<float> fixedStep;  // seconds per frame; measured when absent
+    std::optional<float> fixedStep;  // seconds per frame, (0, 1]; measured when absent
     std::optional<long> frames;      // quit after this many frames
     std::string scriptPath;
     std::string screenshotPath;  // the last frame, as PNG

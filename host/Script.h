@@ -36,7 +36,7 @@ class Script {
 public:
     // Nothing, with error naming the line, for a line that is not an event.
     static std::optional<Script> Parse(std::string_view text, std::string& error);
-    // Reads and parses a file.
+    // Reads and parses a file; nothing, with error set, for a folder or a file it cannot read.
     static std::optional<Script> Load(const std::string& path, std::string& error);
 
     // The events that come before the frame, in script order.

@@ -139,3 +139,8 @@ bool FileIsInZip(const char* archivePath, const char* entryName) {
     ZipHandle zip = OpenZip(archivePath);
     return zip && unzLocateFile(zip.get(), entryName, 1) == UNZ_OK;
 }
+
+bool IsZipArchive(const char* path) {
+    struct stat info {};
+    return path != nullptr && ::stat(path, &info) == 0 && S_ISREG(info.st_mode) && OpenZip(path);
+}

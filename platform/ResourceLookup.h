@@ -34,3 +34,7 @@ bool FileExist(const char* name);
 
 // Whether the zip archive at archivePath holds the entry, matched exactly.
 bool FileIsInZip(const char* archivePath, const char* entryName);
+
+// Whether the file at path is a regular file that opens as a zip archive: a package the lookup
+// can read at all (a folder, an empty file or one that is cut short or not a zip is none).
+bool IsZipArchive(const char* path);

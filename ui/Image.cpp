@@ -10,6 +10,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Texture2D.h"
+#include "foundation/ContentReport.h"
 #include "foundation/Crypt.h"
 #include "state/SafeFile.h"
 
@@ -41,12 +42,18 @@ int Decipher(unsigned char* bytes, std::size_t size) {
 
 // The picture file's plain bytes: name + ".cpt" deciphered, or, when that file is missing or
 // empty, the plain file name. Null (and length 0) when neither gives any, or the ".cpt" file is
-// damaged.
-Bytes ReadPicture(const std::string& name, std::size_t& length) {
+// damaged (which the log names). file, when given, receives the name of the file read.
+Bytes ReadPicture(const std::string& name, std::size_t& length, std::string* file = nullptr) {
     std::size_t size = 0;
     Bytes bytes = ReadResource(name + ".cpt", size);
+    if (file != nullptr) {
+        *file = size > 0 ? name + ".cpt" : name;
+    }
     if (size > 0) {
         length = static_cast<std::size_t>(Decipher(bytes.get(), size));
+        if (length == 0) {
+            ReportBrokenContent(name + ".cpt", "does not decipher with the data key, or is empty");
+        }
     } else {
         bytes = ReadResource(name, size);
         length = size;
@@ -72,12 +79,17 @@ CImage::~CImage() {
 
 bool CImage::Load(const std::string& name, int format, int width, int height) {
     std::size_t length = 0;
-    const Bytes bytes = ReadPicture(name, length);
+    std::string file;
+    const Bytes bytes = ReadPicture(name, length, &file);
     if (!bytes) {
         clear();
         return false;
     }
-    return initWithImageData(bytes.get(), length, format, width, height, 8);
+    if (!initWithImageData(bytes.get(), length, format, width, height, 8)) {
+        ReportBrokenContent(file, "does not decode as a picture");
+        return false;
+    }
+    return true;
 }
 
 bool CImage::ReadSize(const std::string& name, int format, int& width, int& height) {

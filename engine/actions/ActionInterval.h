@@ -14,6 +14,11 @@
 
 namespace engine {
 
+// The most runs of a repeated action (Repeat, RepeatForever) that one step plays out one by
+// one. A step that spans more runs, a very long frame or a very high rate, skips the whole runs
+// past these and keeps the phase, so a step costs the same however much time it carries.
+constexpr unsigned kRunsPlayedPerStep = 16;
+
 class ActionInterval : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;

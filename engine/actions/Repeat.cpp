@@ -44,8 +44,17 @@ void Repeat::update(float t) {
         return;
     }
     const float runs = t * float(times_);
-    const unsigned whole = runs >= float(times_) ? times_ : unsigned(std::floor(runs));
-    while (completed_ < whole) {
+    unsigned whole = 0;
+    if (runs >= float(times_)) {
+        whole = times_;
+    } else if (runs > 0) {
+        whole = unsigned(std::floor(runs));
+    }
+    for (unsigned played = 0; completed_ < whole; ++played) {
+        if (played == kRunsPlayedPerStep) {
+            // The runs between are skipped: the run under way stands for the last whole one.
+            completed_ = whole - 1;
+        }
         inner_->update(1);
         ++completed_;
         if (completed_ == times_) {
@@ -54,7 +63,8 @@ void Repeat::update(float t) {
         inner_->stop();
         inner_->startWithTarget(target);
     }
-    inner_->update(runs - float(completed_));
+    const float share = runs - float(completed_);
+    inner_->update(share > 0 ? (share < 1 ? share : 1) : 0);
 }
 
 }  // namespace engine

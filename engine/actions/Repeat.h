@@ -1,6 +1,8 @@
 // Runs an action a number of times. Each finished run gets its final update(1) and stop()
 // before the next run starts, in the same frame, with the frame's leftover progress; the last
-// run is stopped when the repeat itself is stopped.
+// run is stopped when the repeat itself is stopped. A step that spans more than
+// kRunsPlayedPerStep runs plays those out, skips the whole runs past them and goes on with the
+// run the step ends in.
 #pragma once
 
 #include "engine/actions/ActionInterval.h"

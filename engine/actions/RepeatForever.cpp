@@ -1,5 +1,7 @@
 #include "engine/actions/RepeatForever.h"
 
+#include <cmath>
+
 namespace engine {
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
@@ -33,12 +35,19 @@ void RepeatForever::step(float dt) {
         return;
     }
     inner_->step(dt);
-    while (inner_->isDone()) {
-        const float leftover = inner_->getElapsed() - inner_->getDuration();
+    for (unsigned runs = 1; inner_->isDone(); ++runs) {
+        const float duration = inner_->getDuration();
+        float leftover = inner_->getElapsed() - duration;
         inner_->stop();
         inner_->startWithTarget(target);
-        if (inner_->getDuration() <= 0) {
+        if (duration <= 0) {
             return;
+        }
+        if (!std::isfinite(leftover)) {
+            leftover = 0;  // endless time keeps no phase
+        } else if (runs >= kRunsPlayedPerStep) {
+            // The whole runs left are skipped at once; less than one run remains.
+            leftover = std::fmod(leftover, duration);
         }
         inner_->step(leftover);
     }

@@ -1,6 +1,7 @@
 // Runs an interval action again and again and is never done. When a run ends, it is stopped
 // and started again in the same frame, and the new run gets the time left over, so the period
-// stays exact whatever the frame length. A zero-length action runs once per frame.
+// stays exact whatever the frame length. A zero-length action runs once per frame. A step
+// longer than kRunsPlayedPerStep runs plays those out and skips the rest of its whole runs.
 #pragma once
 
 #include "engine/actions/ActionInterval.h"

@@ -2,6 +2,17 @@
 
 namespace engine {
 
+namespace {
+
+// The inner action's time for a frame of dt seconds. A product that is no number (no time
+// at an endless rate) is no time.
+float Scaled(float dt, float rate) {
+    const float scaled = dt * rate;
+    return scaled == scaled ? scaled : 0;
+}
+
+}  // namespace
+
 Speed* Speed::create(Action* action, float rate) {
     if (!action) {
         return nullptr;
@@ -28,7 +39,7 @@ void Speed::stop() {
 }
 
 void Speed::step(float dt) {
-    inner_->step(dt * rate_);
+    inner_->step(Scaled(dt, rate_));
 }
 
 bool Speed::isDone() const {
@@ -36,7 +47,7 @@ bool Speed::isDone() const {
 }
 
 bool Speed::advance(float dt) {
-    return inner_->advance(dt * rate_);
+    return inner_->advance(Scaled(dt, rate_));
 }
 
 }  // namespace engine

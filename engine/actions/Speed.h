@@ -1,5 +1,6 @@
 // Runs an action at a rate: each frame the inner action steps by dt times the rate. A rate of
-// 0 holds the action where it stands; a later rate resumes it from there.
+// 0 holds the action where it stands; a later rate resumes it from there. Any rate is taken,
+// however high: the actions inside cost the same for any time (see Repeat, RepeatForever).
 #pragma once
 
 #include "engine/actions/Action.h"

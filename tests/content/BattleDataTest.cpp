@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,13 @@ protected:
         AddRecords("battle1-1.txt", kBattle);
         AddRecords("plain.txt", "init {\nmoney=50, life=150\n}\nwave1 {\n}\n");
         AddRecords("bare.txt", "wave1 {\nname=a, entry=2\n}\n");
+        AddRecords("horde.txt",
+                   "wave1 {\nname=a, count=2147483647\nname=b, count=3000\n}\n"
+                   "wave2 {\nname=c, count=5000\n}\n");
+        AddRecords("crowd.txt",
+                   "wave1 {\nname=a, count=4000\nname=b, count=4000\n}\n"
+                   "wave2 {\nname=c, count=4000\nname=d, count=-2\nname=e, count=1\n}\n");
+        AddRecords("full.txt", "wave1 {\nname=a, count=6000\n}\nwave2 {\nname=b, count=4000\n}\n");
         Install();
     }
 };
@@ -269,6 +277,41 @@ TEST_F(BattleDataTest, MissingFileReadsAsMissingKeys) {
     EXPECT_EQ(CGData::Instance().GetTotalWave(), 0);
     EXPECT_TRUE(CGData::Instance().GetEntries().empty());
     EXPECT_EQ(battle.GetEndless().difficult, 1.0f);
+}
+
+// The counts of every group, wave by wave.
+std::vector<std::vector<int>> Counts(const CBattleData& battle) {
+    std::vector<std::vector<int>> counts;
+    for (const CBattleData::Wave& wave : battle.GetWaves()) {
+        counts.emplace_back();
+        for (const GroupInfo& group : wave) {
+            counts.back().push_back(group.count);
+        }
+    }
+    return counts;
+}
+
+// No battle file makes more enemies than the bounds, one group or all of them; one that asks
+// for more is named in the log, once.
+TEST_F(BattleDataTest, EnemyCountsAreHeldAtTheirBounds) {
+    const std::pair<const char*, std::vector<std::vector<int>>> cases[] = {
+        {"horde.txt", {{10000, 0}, {0}}},
+        {"crowd.txt", {{4000, 4000}, {2000, -2, 0}}},
+        {"full.txt", {{6000}, {4000}}},
+    };
+    for (const auto& [file, counts] : cases) {
+        testing::internal::CaptureStderr();
+        CBattleData battle(file, Globaldef::BATTLEMODE_NORMAL);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Counts(battle), counts) << file;
+        const std::string named = std::string("battle file ") + file;
+        if (std::string(file) == "full.txt") {
+            EXPECT_EQ(log, "") << file << ": at the bounds is within them";
+            continue;
+        }
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_NE(log.find(named), std::string::npos) << log;
+    }
 }
 
 TEST(BattleDataNames, BossNames) {

@@ -153,8 +153,32 @@ TEST(GroupInfoTest, HugeValuesStayInRange) {
     row.resistance = 2147483647;
     group.SetLevel(row);
     EXPECT_EQ(group.enemy.hp, 2147483647);
-    EXPECT_EQ(group.count, 2147483647);
+    EXPECT_EQ(group.count, 10000);
     EXPECT_EQ(group.enemy.physical, 100);
+}
+
+// A group never spawns more than the bound, whether the file or the difficulty asks for it.
+TEST(GroupInfoTest, TheCountIsHeldAtItsBound) {
+    struct Case {
+        int count;
+        float factor;
+        int want;
+        bool held;
+    };
+    const Case cases[] = {
+        {10000, 1.0f, 10000, false}, {10001, 1.0f, 10000, true}, {2147483647, 1.0f, 10000, true},
+        {5, 1e20f, 10000, true},     {5000, 2.0f, 10000, false}, {5001, 2.0f, 10000, true},
+        {-3, 1.0f, -3, false},
+    };
+    for (const Case& c : cases) {
+        GroupInfo group = Group(c.count, 10, 0);
+        LevelData row;
+        row.count = c.factor;
+        group.SetLevel(row);
+        EXPECT_EQ(group.count, c.want) << c.count << " x " << c.factor;
+        GroupInfo again = Group(c.count, 10, 0);
+        EXPECT_EQ(again.SetLevel(row), c.held) << c.count << " x " << c.factor;
+    }
 }
 
 class GroupLevelTest : public testsupport::ContentTest {};

@@ -2,6 +2,7 @@
 // starts Xvfb), a fixed step, a frame count, a script and screenshots.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "state/GStorageData.h"
 #include "support/FileModes.h"
 #include "support/RunProgram.h"
+#include "support/SamplePack.h"
 #include "support/SaveData.h"
 #include "support/TempDir.h"
 
@@ -31,13 +33,27 @@ protected:
     // Runs the shell on the build's sample pack with the test's own data folder, silent and at
     // the fixed 1/64 s step, with the extra arguments.
     ProgramResult Run(std::vector<std::string> args) {
+        return testsupport::RunProgram(Program(), WithDefaults(std::move(args)));
+    }
+
+    // The same, sent the signal once the company splash shows.
+    ProgramResult RunAndSignal(std::vector<std::string> args, int signal) {
+        return testsupport::RunProgramAndSignal(Program(), WithDefaults(std::move(args)),
+                                                "page=\"company\"", signal);
+    }
+
+    std::vector<std::string> WithDefaults(std::vector<std::string> args) const {
         std::vector<std::string> all = {"--data", temp.file("data"), "--silent", "--fixed-step",
                                         "1/64",   "--log-reports"};
         all.insert(all.end(), args.begin(), args.end());
-        return testsupport::RunProgram(Program(), all);
+        return all;
     }
 
     std::string Script(const std::string& text) { return temp.write("script.txt", text); }
+    static std::string ReadFile(const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(file), {}};
+    }
     static std::string Lines(const std::vector<std::string>& lines) {
         std::string text;
         for (const std::string& line : lines) {
@@ -58,8 +74,7 @@ protected:
     // The screenshot's pixel at (x, y) from the top left, as 0xRRGGBB; -1 when it is unreadable.
     static long Pixel(const std::string& png, int x, int y, int* width = nullptr,
                       int* height = nullptr) {
-        std::ifstream file(png, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        const std::string bytes = ReadFile(png);
         engine::Image image;
         if (!image.initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()),
                                      bytes.size())) {
@@ -90,6 +105,26 @@ protected:
 
     testsupport::TempDir temp;
 };
+
+TEST_F(DesktopShellTest, TakesAFixedStepOfUpToOneSecond) {
+    const ProgramResult run = Run({"--frames", "2", "--fixed-step", "1"});
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
+// A signal ends the shell after the frame under way, and the save is written as on quit.
+TEST_F(DesktopShellTest, EndsOnTermAndIntAsOnQuit) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        const std::string name = signal == SIGTERM ? "SIGTERM" : "SIGINT";
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(temp.file("data"));
+        const ProgramResult run = RunAndSignal({"--frames", "100000000"}, signal);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.err.find("ending on " + name), std::string::npos) << run.err;
+        EXPECT_TRUE(std::filesystem::is_regular_file(temp.file("data/files/save.dat")));
+        EXPECT_TRUE(std::filesystem::is_regular_file(
+            temp.file("data/storage/com.quarn.ironbulwark2/save.dat")));
+    }
+}
 
 TEST_F(DesktopShellTest, RunsFramesAndWritesTheLastAsAScreenshot) {
     const std::string shot = temp.file("last.png");
@@ -165,6 +200,9 @@ TEST_F(DesktopShellTest, QuitsWhenTheScriptSays) {
 }
 
 TEST_F(DesktopShellTest, RefusesWhatItCannotRun) {
+    std::filesystem::create_directories(temp.file("data"));
+    const std::string sample = ReadFile(testsupport::SamplePack::ArchivePath());
+    ASSERT_GT(sample.size(), 1000u);
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -175,16 +213,32 @@ TEST_F(DesktopShellTest, RefusesWhatItCannotRun) {
         {{"--fixed-step", "1/0"}, 2, "bad value for --fixed-step"},
         {{"--size", "960"}, 2, "bad value for --size"},
         {{"--purchases", "maybe"}, 2, "bad value for --purchases"},
+        {{"--fixed-step", "1e9"}, 2, "bad value for --fixed-step"},
+        {{"--fixed-step", "1.5"}, 2, "bad value for --fixed-step"},
+        {{"--fixed-step", "3/2"}, 2, "bad value for --fixed-step"},
         {{"--window"}, 2, "unknown option --window"},
         {{"--script"}, 2, "--script needs a value"},
         {{"--package", "/nonexistent/game.apk"}, 1, "cannot read the package"},
+        {{"--package", temp.write("empty.apk", "")}, 1, "is not a zip archive"},
+        {{"--package", temp.write("random.apk", std::string(4096, '\x5a'))},
+         1,
+         "is not a zip archive"},
+        {{"--package", temp.write("cut.apk", sample.substr(0, sample.size() / 2))},
+         1,
+         "is not a zip archive"},
+        {{"--package", temp.file("data")}, 1, "is not a zip archive"},
+        {{"--package", temp.write("sample.zip", sample)}, 1, "its name must contain .apk"},
         {{"--script", "/nonexistent/script"}, 1, "cannot read the script"},
+        {{"--script", temp.file("data")}, 1, "is a folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
         const ProgramResult run = Run(c.args);
         EXPECT_EQ(run.status, c.status);
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        if (c.status == 2) {
+            EXPECT_NE(run.err.find("usage: "), std::string::npos) << run.err;
+        }
     }
     const ProgramResult bad = Run({"--script", Script("1 tap 10\n")});
     EXPECT_EQ(bad.status, 1);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/actions/ActionInterval.h"
 #include "engine/actions/FiniteTimeAction.h"
 
 namespace enginetest {
@@ -20,6 +21,32 @@ public:
 
 private:
     std::function<void()> onStop_;
+};
+
+// An interval action that counts its updates and starts. After giveUpAfter starts it makes
+// itself endless, so that a repeat which would restart it forever comes to an end and the count
+// shows how far it went.
+class CountingProbe : public engine::ActionInterval {
+public:
+    static CountingProbe* create(float duration, long giveUpAfter = 1000) {
+        auto* p = new CountingProbe(duration);
+        p->giveUpAfter_ = giveUpAfter;
+        return engine::autoreleased(p);
+    }
+    void startWithTarget(engine::Node* target) override {
+        ActionInterval::startWithTarget(target);
+        if (++starts > giveUpAfter_) {
+            setDuration(1e30f);
+        }
+    }
+    void update(float) override { ++updates; }
+
+    long updates = 0;
+    long starts = 0;
+
+private:
+    explicit CountingProbe(float duration) : ActionInterval(duration) {}
+    long giveUpAfter_ = 0;
 };
 
 }  // namespace enginetest

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/actions/BezierTo.h"
@@ -13,6 +17,7 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Speed.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "support/EngineFixture.h"
 #include "tests/engine/ActionProbe.h"
@@ -21,6 +26,7 @@ namespace {
 
 using engine::Node;
 using engine::Point;
+using enginetest::CountingProbe;
 using enginetest::EngineFixture;
 using enginetest::StopProbe;
 
@@ -166,5 +172,104 @@ TEST_F(ActionTest, StoppingAllActionsCallsNoStop) {
     step(64);
     EXPECT_EQ(stops, 0);
 }
+
+TEST_F(ActionTest, AFrameOfManyRoundsPlaysEachOfThem) {
+    node->runAction(engine::Repeat::create(engine::MoveBy::create(0.25f, {16, 0}), 3));
+    director()->step(0.75f);
+    EXPECT_EQ(node->getPosition().x, 48);
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, AHugeFrameKeepsTheRoundsPhase) {
+    auto* fade = engine::FadeOut::create(0.5f);
+    node->runAction(engine::RepeatForever::create(fade));
+    director()->step(1000.25f);
+    EXPECT_EQ(fade->getElapsed(), 0.25f);
+    EXPECT_EQ(node->getOpacity(), 127);
+}
+
+TEST_F(ActionTest, AFrameOfNoTimeAtAnEndlessRateTakesNoTime) {
+    int calls = 0;
+    node->runAction(
+        engine::Speed::create(engine::Sequence::create(engine::MoveTo::create(0.5f, {32, 0}),
+                                                       engine::CallFunc::create([&] { ++calls; })),
+                              std::numeric_limits<float>::infinity()));
+    director()->step(0);
+    EXPECT_EQ(node->getPosition().x, 0);
+    step();
+    EXPECT_EQ(node->getPosition().x, 32);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
+// However much time one step carries, a repeated action plays a bounded number of rounds.
+struct LongStep {
+    const char* name;
+    float seconds;  // the frame's time
+    std::function<engine::Action*(CountingProbe*)> make;
+    long mostUpdates;  // the probe's updates in that frame
+    bool ends;         // the action is done after the frame
+};
+
+void PrintTo(const LongStep& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LongStepTest : public ActionTest, public ::testing::WithParamInterface<LongStep> {};
+
+TEST_P(LongStepTest, CostsABoundedNumberOfRounds) {
+    // Kept past the end of an action that finishes in the first frame.
+    const engine::RefPtr<CountingProbe> probe = CountingProbe::create(0.5f);
+    node->runAction(GetParam().make(probe.get()));
+    // Every such frame is bounded, the first and the ones after it.
+    for (int frame = 0; frame < 2; ++frame) {
+        const long updates = probe->updates;
+        const long starts = probe->starts;
+        director()->step(GetParam().seconds);
+        EXPECT_LE(probe->updates - updates, GetParam().mostUpdates) << frame;
+        EXPECT_LE(probe->starts - starts, GetParam().mostUpdates) << frame;
+    }
+    EXPECT_EQ(node->numberOfRunningActions(), GetParam().ends ? 0u : 1u);
+}
+
+constexpr float kEndless = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LongStepTest,
+    ::testing::Values(
+        LongStep{"RepeatForeverOverAHugeFrame", 1e9f,
+                 [](CountingProbe* p) { return engine::RepeatForever::create(p); }, 20, false},
+        LongStep{"RepeatForeverAtAHugeRate", 1.0f / 64,
+                 [](CountingProbe* p) {
+                     return engine::Speed::create(engine::RepeatForever::create(p), 1e12f);
+                 },
+                 20, false},
+        LongStep{"RepeatForeverAtAnEndlessRate", 1.0f / 64,
+                 [](CountingProbe* p) {
+                     return engine::Speed::create(engine::RepeatForever::create(p), kEndless);
+                 },
+                 20, false},
+        LongStep{"RepeatForeverOfASequence", 1e9f,
+                 [](CountingProbe* p) {
+                     return engine::RepeatForever::create(
+                         engine::Sequence::create(p, engine::MoveBy::create(0.5f, {1, 0})));
+                 },
+                 20, false},
+        LongStep{"RepeatOverAHugeFrame", 1e9f,
+                 [](CountingProbe* p) { return engine::Repeat::create(p, 1000000); }, 20, true},
+        LongStep{"RepeatInASequenceAtAHugeRate", 1.0f / 64,
+                 [](CountingProbe* p) {
+                     return engine::Speed::create(
+                         engine::Sequence::create(engine::Repeat::create(p, 1000000),
+                                                  engine::MoveBy::create(1, {1, 0})),
+                         1e12f);
+                 },
+                 20, true},
+        LongStep{"NestedRepeats", 1e9f,
+                 [](CountingProbe* p) {
+                     return engine::Repeat::create(engine::Repeat::create(p, 1000), 1000);
+                 },
+                 400, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 
 #include "support/TempDir.h"
 
@@ -31,6 +32,22 @@ TEST(LogTest, OneLineToStderr) {
         engine::logPrint(nullptr, "100%s");
     });
     EXPECT_EQ(written, "Quarn: /data/app/game.apk\n: 100%s\n");
+}
+
+TEST(LogTest, ASinkTakesTheLinesInsteadUntilItIsRemoved) {
+    testsupport::TempDir dir;
+    std::string taken;
+    std::string written = CaptureStderr(dir, [&] {
+        engine::setLogSink([&](const char* tag, const char* text) {
+            taken += std::string(tag) + "|" + text + "\n";
+        });
+        engine::logPrint("content", "a.txt.cpt");
+        engine::logPrint(nullptr, nullptr);
+        EXPECT_TRUE(engine::setLogSink({}));
+        engine::logPrint("Quarn", "back");
+    });
+    EXPECT_EQ(taken, "content|a.txt.cpt\n|\n");
+    EXPECT_EQ(written, "Quarn: back\n");
 }
 
 }  // namespace

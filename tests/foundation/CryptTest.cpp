@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -268,6 +269,23 @@ TEST(ContainerTest, DecryptBufferUsesTheDataKey) {
     Crypt::bf other = Keyed(kKey);
     Bytes foreign = Container(other, {'k', 'e', 'y'});
     EXPECT_EQ(DecryptBuffer(reinterpret_cast<char*>(foreign.data()), 8), -1);
+}
+
+// A tool reading a pack made under another key sets that key for every content read.
+TEST(ContainerTest, DecryptBufferTakesTheContentKeySet) {
+    ContentKey key{};
+    std::copy_n(kKey.begin(), key.size(), key.begin());
+    Crypt::bf other = Keyed(kKey);
+    Bytes foreign = Container(other, {'k', 'e', 'y'});
+    Crypt::bf cipher;
+    cipher.SetKey(ibsettings::kDataKey.data(), 8);
+    Bytes ours = Container(cipher, {'k', 'e', 'y'});
+
+    ASSERT_EQ(GetContentKey(), ibsettings::kDataKey);
+    SetContentKey(key);
+    EXPECT_EQ(DecryptBuffer(reinterpret_cast<char*>(foreign.data()), 8), 3);
+    EXPECT_EQ(DecryptBuffer(reinterpret_cast<char*>(ours.data()), 8), -1);
+    SetContentKey(ibsettings::kDataKey);
 }
 
 }  // namespace

@@ -25,6 +25,15 @@ private:
     std::vector<ziptool::ZipEntry> m_entries;
 };
 
+struct ZipFile {
+    std::string name;
+    std::string bytes;
+};
+
+// The entries of the archive at path, in its order, with their uncompressed bytes; a test
+// failure (and the entries read so far) when it cannot be read.
+std::vector<ZipFile> ReadZip(const std::string& path);
+
 // The CRC-32 of bytes, as a zip directory holds it.
 std::uint32_t ZipCrc32(std::string_view bytes);
 

@@ -11,6 +11,8 @@
 
 namespace {
 
+using testsupport::ExpectOneLineFailure;
+using testsupport::ExpectUsageFailure;
 using testsupport::MapFileSpec;
 using testsupport::RunPacktool;
 
@@ -41,12 +43,6 @@ class MapVerbsTest : public testsupport::TempDirTest {
 protected:
     std::string Write(const std::string& name, const std::string& plain) {
         return temp.write(name, testsupport::EncipherWithDataKey(plain));
-    }
-
-    static void ExpectFailure(const testsupport::ProgramResult& r, const std::string& what) {
-        EXPECT_NE(r.status, 0) << what;
-        EXPECT_EQ(r.out, "") << what;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << what << ": " << r.err;
     }
 };
 
@@ -91,11 +87,11 @@ TEST_F(MapVerbsTest, MapReadFailsWhereTheGameDoes) {
     noLand.layers.pop_back();
     MapFileSpec outside = Board();
     outside.battle = "../battle.txt";
-    ExpectFailure(RunPacktool({"map-read", Write("a.map.cpt", noLand.Bytes())}), "no land");
-    ExpectFailure(RunPacktool({"map-read", Write("b.map.cpt", outside.Bytes())}), "name");
-    ExpectFailure(RunPacktool({"map-read", temp.write("c.map", Board().Bytes())}), "plain");
-    ExpectFailure(RunPacktool({"map-read", temp.file("absent.map.cpt")}), "missing");
-    ExpectFailure(
+    ExpectOneLineFailure(RunPacktool({"map-read", Write("a.map.cpt", noLand.Bytes())}), "no land");
+    ExpectOneLineFailure(RunPacktool({"map-read", Write("b.map.cpt", outside.Bytes())}), "name");
+    ExpectOneLineFailure(RunPacktool({"map-read", temp.write("c.map", Board().Bytes())}), "plain");
+    ExpectOneLineFailure(RunPacktool({"map-read", temp.file("absent.map.cpt")}), "missing");
+    ExpectOneLineFailure(
         RunPacktool({"map-read", "--key", "00112233445566aa", Write("d.map.cpt", Board().Bytes())}),
         "another key");
 }
@@ -107,7 +103,7 @@ TEST_F(MapVerbsTest, MapReadTakesTheKeyOption) {
     const auto r = RunPacktool({"map-read", "--key", "00112233445566AA", file});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("\"width\": 3"), std::string::npos);
-    ExpectFailure(RunPacktool({"map-read", file}), "the data key");
+    ExpectOneLineFailure(RunPacktool({"map-read", file}), "the data key");
 }
 
 TEST_F(MapVerbsTest, RouteCutsThePathAtItsTurns) {
@@ -125,10 +121,8 @@ TEST_F(MapVerbsTest, RouteCutsThePathAtItsTurns) {
 TEST_F(MapVerbsTest, RouteWithoutARoadIsEmpty) {
     const std::string file = Write("board.map.cpt", Board().Bytes());
     const std::string empty = "{\"tiles\": [], \"roads\": []}\n";
-    for (const auto& tiles : {std::vector<std::string>{"1", "1", "1", "1"},   // same tile
-                              std::vector<std::string>{"0", "2", "1", "1"},   // goal off road
-                              std::vector<std::string>{"0", "2", "-1", "0"},  // outside
-                              std::vector<std::string>{"0", "2", "3", "0"}}) {
+    for (const auto& tiles : {std::vector<std::string>{"1", "1", "1", "1"},     // same tile
+                              std::vector<std::string>{"0", "2", "1", "1"}}) {  // goal off road
         std::vector<std::string> args{"route", file};
         args.insert(args.end(), tiles.begin(), tiles.end());
         const auto r = RunPacktool(args);
@@ -137,16 +131,45 @@ TEST_F(MapVerbsTest, RouteWithoutARoadIsEmpty) {
     }
 }
 
+// A tile off the 3 x 3 board is named, whichever end it is.
+TEST_F(MapVerbsTest, RouteRefusesATileOffTheMap) {
+    const std::string file = Write("board.map.cpt", Board().Bytes());
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"0", "2", "-1", "0"}, "-1|0 lies outside the map (3 x 3 tiles)"},
+        {{"0", "2", "3", "0"}, "3|0 lies outside the map (3 x 3 tiles)"},
+        {{"0", "3", "0", "0"}, "0|3 lies outside the map (3 x 3 tiles)"},
+        {{"-2147483648", "0", "0", "0"}, "-2147483648|0 lies outside the map (3 x 3 tiles)"},
+    };
+    for (const auto& [tiles, says] : cases) {
+        std::vector<std::string> args{"route", file};
+        args.insert(args.end(), tiles.begin(), tiles.end());
+        const auto r = RunPacktool(args);
+        ExpectOneLineFailure(r, says);
+        EXPECT_NE(r.err.find(says), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(MapVerbsTest, RouteTakesTheKeyOption) {
+    const std::string plain = temp.write("k.map", Board().Bytes());
+    const std::string file = temp.file("k.map.cpt");
+    ASSERT_EQ(RunPacktool({"encrypt", "--key", "00112233445566aa", plain, file}).status, 0);
+    const auto r = RunPacktool({"route", "--key", "00112233445566aa", file, "0", "2", "0", "0"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("{\"tiles\": [[0, 2], ", 0), 0u) << r.out;
+    ExpectOneLineFailure(RunPacktool({"route", file, "0", "2", "0", "0"}), "the data key");
+}
+
 TEST_F(MapVerbsTest, RouteRefusesBadArguments) {
     const std::string file = Write("board.map.cpt", Board().Bytes());
     for (const char* bad : {"x", "1.5", "", "2147483648", "1 ", "+1"}) {
-        ExpectFailure(RunPacktool({"route", file, "0", "2", bad, "0"}), bad);
+        ExpectOneLineFailure(RunPacktool({"route", file, "0", "2", bad, "0"}), bad);
     }
     MapFileSpec broken = Board();
     broken.version = 2;
-    ExpectFailure(RunPacktool({"route", Write("v2.map.cpt", broken.Bytes()), "0", "2", "0", "0"}),
-                  "map that does not load");
-    ExpectFailure(RunPacktool({"route", file, "0", "2", "0"}), "too few");
+    ExpectOneLineFailure(
+        RunPacktool({"route", Write("v2.map.cpt", broken.Bytes()), "0", "2", "0", "0"}),
+        "map that does not load");
+    ExpectUsageFailure(RunPacktool({"route", file, "0", "2", "0"}), "route", "too few");
 }
 
 }  // namespace

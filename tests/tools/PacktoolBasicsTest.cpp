@@ -11,22 +11,16 @@
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
 #include "support/TestPackage.h"
-
-#include <unzip.h>
+#include "support/ZipBuilder.h"
 
 namespace {
 
+using testsupport::ExpectOneLineFailure;
+using testsupport::ExpectUsageFailure;
 using testsupport::RunPacktool;
 
 class PacktoolTest : public testsupport::TempDirTest {
 protected:
-    // A failure: non-zero status, nothing on stdout, exactly one line on stderr.
-    static void ExpectFailure(const testsupport::ProgramResult& r, const std::string& what) {
-        EXPECT_NE(r.status, 0) << what;
-        EXPECT_EQ(r.out, "") << what;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << what << ": " << r.err;
-    }
-
     static void ExpectSuccess(const testsupport::ProgramResult& r, const std::string& what) {
         EXPECT_EQ(r.status, 0) << what << ": " << r.err;
         EXPECT_EQ(r.err, "") << what;
@@ -54,15 +48,16 @@ TEST_F(PacktoolTest, KeyOption) {
     std::string in = temp.write("p.txt", "secret");
     std::string out = temp.file("p.cpt");
     ExpectSuccess(RunPacktool({"encrypt", "--key", "00112233445566aa", in, out}), "encrypt");
-    ExpectFailure(RunPacktool({"decrypt", out, temp.file("x")}), "default key");
+    ExpectOneLineFailure(RunPacktool({"decrypt", out, temp.file("x")}), "default key");
     ExpectSuccess(RunPacktool({"decrypt", "--key", "00112233445566AA", out, temp.file("y")}),
                   "same key");
     EXPECT_EQ(temp.read("y"), "secret");
 
     for (const char* bad : {"0011223344556677a", "001122334455667", "00112233445566zz", ""}) {
-        ExpectFailure(RunPacktool({"encrypt", "--key", bad, in, temp.file("z")}), bad);
+        ExpectOneLineFailure(RunPacktool({"encrypt", "--key", bad, in, temp.file("z")}), bad);
     }
-    ExpectFailure(RunPacktool({"encrypt", in, temp.file("z"), "--key"}), "no value");
+    ExpectUsageFailure(RunPacktool({"encrypt", in, temp.file("z"), "--key"}), "encrypt",
+                       "no value");
     EXPECT_FALSE(engine::FileUtils::readFile(temp.file("z").c_str(), "rb", nullptr));
 }
 
@@ -78,12 +73,12 @@ TEST_F(PacktoolTest, DecryptRejectsDamagedContainersAndWritesNothing) {
     for (const auto& [what, bytes] : cases) {
         std::string in = temp.write("in.cpt", bytes);
         std::string out = temp.file("out.txt");
-        ExpectFailure(RunPacktool({"decrypt", in, out}), what);
+        ExpectOneLineFailure(RunPacktool({"decrypt", in, out}), what);
         EXPECT_FALSE(engine::FileUtils::readFile(out.c_str(), "rb", nullptr)) << what;
         EXPECT_FALSE(engine::FileUtils::readFile((out + ".partial").c_str(), "rb", nullptr));
     }
-    ExpectFailure(RunPacktool({"decrypt", temp.file("missing"), temp.file("o")}), "missing");
-    ExpectFailure(RunPacktool({"decrypt", temp.path(), temp.file("o")}), "a folder");
+    ExpectOneLineFailure(RunPacktool({"decrypt", temp.file("missing"), temp.file("o")}), "missing");
+    ExpectOneLineFailure(RunPacktool({"decrypt", temp.path(), temp.file("o")}), "a folder");
 }
 
 TEST_F(PacktoolTest, EmptyContainerGivesAnEmptyFile) {
@@ -126,9 +121,9 @@ TEST_F(PacktoolTest, RecordsPrintsJsonByTheRecordFileRules) {
     EXPECT_EQ(r.out, "{}\n");
 
     std::string plain = temp.write("plain.cpt", "s {\nk=v\n}\n      ");
-    ExpectFailure(RunPacktool({"records", plain}), "plain text");
-    ExpectFailure(RunPacktool({"records", temp.file("missing.cpt")}), "missing");
-    ExpectFailure(RunPacktool({"records"}), "no file");
+    ExpectOneLineFailure(RunPacktool({"records", plain}), "plain text");
+    ExpectOneLineFailure(RunPacktool({"records", temp.file("missing.cpt")}), "missing");
+    ExpectUsageFailure(RunPacktool({"records"}), "records", "no file");
 }
 
 TEST_F(PacktoolTest, RecordsEscapesTextThatIsNotUtf8) {
@@ -141,16 +136,9 @@ TEST_F(PacktoolTest, RecordsEscapesTextThatIsNotUtf8) {
 
 std::vector<std::string> EntryNames(const std::string& apk) {
     std::vector<std::string> names;
-    unzFile zip = unzOpen64(apk.c_str());
-    if (zip == nullptr) {
-        return names;
+    for (const testsupport::ZipFile& file : testsupport::ReadZip(apk)) {
+        names.push_back(file.name);
     }
-    for (int rc = unzGoToFirstFile(zip); rc == UNZ_OK; rc = unzGoToNextFile(zip)) {
-        char name[512];
-        unzGetCurrentFileInfo64(zip, nullptr, name, sizeof name, nullptr, 0, nullptr, 0);
-        names.emplace_back(name);
-    }
-    unzClose(zip);
     return names;
 }
 
@@ -184,22 +172,54 @@ TEST_F(PacktoolTest, PackWritesSortedEntriesUnderAssetsLarge) {
 }
 
 TEST_F(PacktoolTest, PackFailures) {
-    ExpectFailure(RunPacktool({"pack", temp.file("none"), temp.file("x.apk")}), "no folder");
+    ExpectOneLineFailure(RunPacktool({"pack", temp.file("none"), temp.file("x.apk")}), "no folder");
     std::string file = temp.write("file.txt", "x");
-    ExpectFailure(RunPacktool({"pack", file, temp.file("x.apk")}), "a file");
+    ExpectOneLineFailure(RunPacktool({"pack", file, temp.file("x.apk")}), "a file");
     temp.write("src/a.txt", "a");
-    ExpectFailure(RunPacktool({"pack", temp.file("src"), temp.file("no/such/dir/x.apk")}),
-                  "unwritable");
+    ExpectOneLineFailure(RunPacktool({"pack", temp.file("src"), temp.file("no/such/dir/x.apk")}),
+                         "unwritable");
 }
 
 TEST_F(PacktoolTest, UsageErrors) {
-    ExpectFailure(RunPacktool({"frobnicate"}), "unknown verb");
-    ExpectFailure(RunPacktool({"encrypt", "only-one"}), "missing argument");
-    ExpectFailure(RunPacktool({"pack", "--key", "0011223344556677", "a", "b"}), "no --key");
+    ExpectUsageFailure(RunPacktool({"frobnicate"}), "", "unknown verb");
+    ExpectUsageFailure(RunPacktool({"--verbose"}), "", "an option for a verb");
+    ExpectUsageFailure(RunPacktool({"help", "frobnicate"}), "", "help on an unknown verb");
+    ExpectUsageFailure(RunPacktool({"help", "check", "build"}), "", "help on two verbs");
+    ExpectUsageFailure(RunPacktool({"encrypt", "only-one"}), "encrypt", "missing argument");
+    ExpectUsageFailure(RunPacktool({"pack", "--key", "0011223344556677", "a", "b"}), "pack",
+                       "no --key");
+    ExpectUsageFailure(RunPacktool({"route", "--frobnicate", "1", "a", "0", "0", "0", "0"}),
+                       "route", "unknown option");
     auto r = RunPacktool({});
-    EXPECT_NE(r.status, 0);
-    EXPECT_EQ(r.out, "");
+    ExpectUsageFailure(r, "", "no verb");
     EXPECT_NE(r.err.find("packtool records"), std::string::npos);
+}
+
+// Every verb is listed with what it does and how it is called; help on one verb gives its usage.
+TEST_F(PacktoolTest, HelpListsEveryVerbWithItsUsage) {
+    const char* verbs[] = {"build",   "check",     "contact-sheet", "decrypt",
+                           "encrypt", "map-read",  "pack",          "records",
+                           "route",   "save-read", "save-resave"};
+    for (const char* help : {"--help", "-h", "help"}) {
+        auto r = RunPacktool({help});
+        ExpectSuccess(r, help);
+        EXPECT_EQ(r.out.rfind("usage: packtool VERB", 0), 0u) << r.out;
+        for (const char* verb : verbs) {
+            EXPECT_NE(r.out.find("\n  " + std::string(verb) + " "), std::string::npos)
+                << help << " lists " << verb << ":\n"
+                << r.out;
+            EXPECT_NE(r.out.find("packtool " + std::string(verb) + " "), std::string::npos)
+                << help << " gives the usage of " << verb;
+        }
+    }
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"help", "route"}, {"route", "--help"}}) {
+        auto r = RunPacktool(args);
+        ExpectSuccess(r, args[0]);
+        EXPECT_EQ(r.out.rfind("usage: packtool route [--key HEX] FILE FX FY TX TY\n  ", 0), 0u)
+            << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2) << r.out;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // refused with its name.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -15,6 +17,7 @@
 #include "support/RunProgram.h"
 #include "support/SamplePack.h"
 #include "support/TempDir.h"
+#include "support/ZipBuilder.h"
 
 namespace {
 
@@ -101,18 +104,57 @@ TEST_F(PacktoolBuildTest, PacksRecordFilesAsTheyStandAndCompilesMaps) {
     EXPECT_FALSE(FileExist("names.list.cpt"));
 }
 
+// The build made its sample pack in a run of its own: a second run of the same packtool on the
+// same sources gives the same archive, byte for byte.
 TEST_F(PacktoolBuildTest, SameSourcesGiveTheSameArchive) {
     const std::string sample = testsupport::SamplePack::SourceDir();
-    auto a = RunPacktool({"build", sample, temp.file("a.apk")});
-    auto b = RunPacktool({"build", sample, temp.file("b.apk")});
-    ASSERT_EQ(a.status, 0) << a.err;
-    ASSERT_EQ(b.status, 0) << b.err;
-    ASSERT_FALSE(temp.read("a.apk").empty());
-    EXPECT_EQ(temp.read("a.apk"), temp.read("b.apk"));
-    // The build's own sample pack is the same archive.
+    auto again = RunPacktool({"build", sample, temp.file("again.apk")});
+    ASSERT_EQ(again.status, 0) << again.err;
+    ASSERT_FALSE(temp.read("again.apk").empty());
     std::ifstream built(testsupport::SamplePack::ArchivePath(), std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(built)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(temp.read("a.apk"), bytes);
+    EXPECT_EQ(temp.read("again.apk"), bytes);
+}
+
+// Under --key every enciphered entry, the drawn pictures included, uses that key, and check
+// --key reads the pack as the game would under it. The pack: the sample's art recipes and the
+// files that name pictures (a map with its battle, the more-games list).
+TEST_F(PacktoolBuildTest, KeyOptionEnciphersEveryEntry) {
+    namespace fs = std::filesystem;
+    const std::string sample = testsupport::SamplePack::SourceDir();
+    for (const char* file : {"maps/level1-1.map", "battles/battle1-1.txt", "records/zzz.txt"}) {
+        const fs::path to = temp.file(std::string("src/") + file);
+        fs::create_directories(to.parent_path());
+        fs::copy_file(sample + "/" + file, to);
+    }
+    fs::copy(sample + "/art", temp.file("src/art"), fs::copy_options::recursive);
+    const std::string key = "00112233445566aa";
+    auto r = RunPacktool({"build", "--key", key, temp.file("src"), temp.file("out.apk")});
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    Crypt::bf other;
+    const std::uint8_t bytes[] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0xaa};
+    other.SetKey(bytes, sizeof bytes);
+    int enciphered = 0;
+    for (const testsupport::ZipFile& entry : testsupport::ReadZip(temp.file("out.apk"))) {
+        if (!entry.name.ends_with(".cpt")) {
+            continue;
+        }
+        ++enciphered;
+        std::string container = entry.bytes;
+        EXPECT_GE(other.Decrypt(container.data(), static_cast<int>(container.size())), 0)
+            << entry.name;
+    }
+    // The two files, the map's picture, the three more-games icons and the company picture.
+    EXPECT_EQ(enciphered, 8);
+
+    auto keyed = RunPacktool({"check", "--key", key, temp.file("out.apk")});
+    auto plain = RunPacktool({"check", temp.file("out.apk")});
+    EXPECT_EQ(keyed.err.find("decipher"), std::string::npos) << keyed.err;
+    EXPECT_NE(keyed.err.find("energy.txt: missing"), std::string::npos) << keyed.err;
+    EXPECT_NE(plain.err.find("level1-1.map: does not decipher with the data key"),
+              std::string::npos)
+        << plain.err;
 }
 
 struct BadSource {

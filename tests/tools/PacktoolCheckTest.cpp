@@ -9,7 +9,9 @@
 #include <iterator>
 #include <ostream>
 #include <regex>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "support/RunProgram.h"
 #include "support/SamplePack.h"
@@ -29,12 +31,15 @@ TEST(PacktoolCheckSampleTest, TheSamplePackHasNoProblem) {
     EXPECT_NE(r.out.find(": 119 files load, no problems\n"), std::string::npos) << r.out;
 }
 
-// A copy of the sample's sources with one fault put in.
+// A copy of the sample's record files and maps, without its art recipes, with one fault put in.
+// It is packed with the art of the build's sample pack: drawing the art is nearly all of a
+// build's time, and no fault here changes what art the pack needs.
 class SampleCopy {
 public:
     explicit SampleCopy(const testsupport::TempDir& temp) : m_dir(temp.file("src")) {
         std::filesystem::copy(testsupport::SamplePack::SourceDir(), m_dir,
                               std::filesystem::copy_options::recursive);
+        std::filesystem::remove_all(m_dir + "/art");
     }
 
     // Replaces the first match of pattern in the file ($1 in with is the first group); a test
@@ -60,9 +65,50 @@ public:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    const std::string& Dir() const { return m_dir; }
+    // Builds the copy's files into apk and adds the sample pack's art: the build's result, with
+    // a test failure when it fails.
+    testsupport::ProgramResult Pack(const testsupport::TempDir& temp, const std::string& apk) {
+        const std::string data = temp.file("data.apk");
+        testsupport::ProgramResult built = RunPacktool({"build", m_dir, data});
+        if (built.status != 0) {
+            return built;
+        }
+        // Stored, not deflated again: the reader takes both alike.
+        testsupport::ZipBuilder zip;
+        for (const testsupport::ZipFile& file : testsupport::ReadZip(data)) {
+            zip.add(file.name, file.bytes, true);
+        }
+        for (const testsupport::ZipFile& file : SampleArt()) {
+            zip.add(file.name, file.bytes, true);
+        }
+        if (!zip.write(apk)) {
+            built.status = -1;
+        }
+        return built;
+    }
 
 private:
+    // The entries of the sample pack that its art step made: all but those of its record
+    // files and maps.
+    static const std::vector<testsupport::ZipFile>& SampleArt() {
+        static const std::vector<testsupport::ZipFile> art = [] {
+            std::set<std::string> data;
+            const std::string sources = testsupport::SamplePack::SourceDir();
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+                const std::filesystem::path& path = entry.path();
+                const bool recipe = path.parent_path().filename() == "art";
+                if (!recipe && (path.extension() == ".txt" || path.extension() == ".map")) {
+                    data.insert("assets/large/" + path.filename().string() + ".cpt");
+                }
+            }
+            std::vector<testsupport::ZipFile> files =
+                testsupport::ReadZip(testsupport::SamplePack::ArchivePath());
+            std::erase_if(files, [&](const testsupport::ZipFile& f) { return data.count(f.name); });
+            return files;
+        }();
+        return art;
+    }
+
     std::string m_dir;
 };
 
@@ -139,6 +185,37 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"UnsafeLink",
               [](SampleCopy& c) { c.Replace("records/zzz.txt", "url=[^,\n]*", "url=file:/etc"); },
               "zzz.txt: Games, record 1: the url is no http or https link"},
+        Fault{"BothEndsOfAnEntryOffTheMap",
+              [](SampleCopy& c) {
+                  c.Replace("battles/battle1-1.txt", "from=\\d+\\|\\d+, to=\\d+\\|\\d+",
+                            "from=-1|50, to=40|3");
+              },
+              "battle1-1.txt: entry 1 on level1-1.map: -1|50 and 40|3 lie outside the map ("},
+        Fault{"GroupCountPastItsBound",
+              [](SampleCopy& c) { c.Replace("battles/battle1-1.txt", "count=6", "count=20000"); },
+              "battle1-1.txt: wave1, group 1 at easy: count=20000 makes more than the 10000 "
+              "enemies a group may have"},
+        Fault{"BattlePastItsBound",
+              [](SampleCopy& c) {
+                  c.Replace("battles/battle1-1.txt", "count=6", "count=9000");
+                  c.Replace("battles/battle1-1.txt", "count=6", "count=9000");
+              },
+              "battle1-1.txt: more enemies at easy than the 10000 a battle may have (18"},
+        Fault{"DifficultyPastTheBound",
+              [](SampleCopy& c) {
+                  c.Replace("records/level.txt", "normal \\{\n[^\n]*",
+                            "normal {\nhp=1, count=1e20");
+              },
+              "level.txt: normal, row 1 (battle 1-1): count=1e20 is past the int range"},
+        Fault{"PricePastTheIntRange",
+              [](SampleCopy& c) {
+                  c.Replace("records/solider.txt", "price=60", "price=99999999999");
+              },
+              "solider.txt: gun, level 1: price=99999999999 is past the int range: the game "
+              "reads 2147483647"},
+        Fault{"SpeedPastTheIntRange",
+              [](SampleCopy& c) { c.Replace("battles/battle1-1.txt", "speed=0.5", "speed=1e12"); },
+              "battle1-1.txt: wave1, group 1: speed=1e12 is past the int range"},
         Fault{"WalkersOnAnAirLane",
               [](SampleCopy& c) {
                   c.Replace("battles/battle1-1.txt", "\nfrom=([^\n]*)", "\nfrom=$1, fly=true");
@@ -150,7 +227,7 @@ TEST_P(PacktoolCheckTest, ReportsTheFaultOnALineOfItsOwn) {
     SampleCopy copy(temp);
     GetParam().put(copy);
     const std::string apk = temp.file("faulty.apk");
-    auto built = RunPacktool({"build", copy.Dir(), apk});
+    auto built = copy.Pack(temp, apk);
     ASSERT_EQ(built.status, 0) << built.err;
 
     auto r = RunPacktool({"check", apk});
@@ -186,6 +263,26 @@ TEST(PacktoolCheckArchiveTest, RefusesWhatIsNoPackage) {
     r = RunPacktool({"check", temp.file("pack.zip")});
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.err.find("must contain .apk"), std::string::npos) << r.err;
+}
+
+// A file that is no archive at all is said to be so in one line, not as every file missing.
+TEST(PacktoolCheckArchiveTest, SaysInOneLineThatAFileIsNoArchive) {
+    testsupport::TempDir temp;
+    std::ifstream sample(testsupport::SamplePack::ArchivePath(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(sample), {}};
+    ASSERT_GT(bytes.size(), 1000u);
+    std::filesystem::create_directories(temp.file("folder.apk"));
+    const std::string cases[] = {
+        temp.write("empty.apk", ""),
+        temp.write("random.apk", std::string(4096, '\x5a')),
+        temp.write("cut.apk", bytes.substr(0, bytes.size() / 2)),
+        temp.file("folder.apk"),
+    };
+    for (const std::string& apk : cases) {
+        auto r = RunPacktool({"check", apk});
+        testsupport::ExpectOneLineFailure(r, apk);
+        EXPECT_NE(r.err.find(apk + " is not a package archive"), std::string::npos) << r.err;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 namespace {
 
+using testsupport::ExpectOneLineFailure;
 using testsupport::RunPacktool;
 
 constexpr const char* kUserId = "packtool-device";
@@ -81,12 +82,6 @@ protected:
         file = temp.write("save.dat", testsupport::ReferenceSaveFile(store, kUserId));
     }
 
-    static void ExpectFailure(const testsupport::ProgramResult& r, const std::string& what) {
-        EXPECT_NE(r.status, 0) << what;
-        EXPECT_EQ(r.out, "") << what;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << what << ": " << r.err;
-    }
-
     CGStorageData store;
     std::string file;
 };
@@ -112,14 +107,14 @@ TEST_F(SaveVerbs, SaveReadFailsWhenTheFileDoesNotLoad) {
         {"a bad key", {"save-read", "--key", "01", "--user-id", kUserId, file}},
     };
     for (const auto& [what, args] : cases) {
-        ExpectFailure(RunPacktool(args), what);
+        ExpectOneLineFailure(RunPacktool(args), what);
     }
 }
 
 TEST_F(SaveVerbs, KeyOptionReadsFilesMadeUnderAnotherDataKey) {
     std::string other = temp.write(
         "other.dat", testsupport::ReferenceSaveFile(store, kUserId, {1, 2, 3, 4, 5, 6, 7, 8}));
-    ExpectFailure(RunPacktool({"save-read", "--user-id", kUserId, other}), "default key");
+    ExpectOneLineFailure(RunPacktool({"save-read", "--user-id", kUserId, other}), "default key");
     auto r = RunPacktool({"save-read", "--key", "0102030405060708", "--user-id", kUserId, other});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(WithoutSpace(r.out), ExpectedJson(store));
@@ -142,9 +137,9 @@ TEST_F(SaveVerbs, SaveResaveGivesTheSameBytesBack) {
 
 TEST_F(SaveVerbs, SaveResaveWritesNothingWhenTheFileDoesNotLoad) {
     std::string out = temp.file("out.dat");
-    ExpectFailure(RunPacktool({"save-resave", "--user-id", "someone-else", file, out}),
-                  "another device");
-    ExpectFailure(
+    ExpectOneLineFailure(RunPacktool({"save-resave", "--user-id", "someone-else", file, out}),
+                         "another device");
+    ExpectOneLineFailure(
         RunPacktool({"save-resave", "--user-id", kUserId, file, temp.file("no-folder/out.dat")}),
         "cannot write");
     EXPECT_FALSE(std::filesystem::exists(out));

@@ -26,7 +26,7 @@ bool HasArt(const std::string& sampleDir) {
 
 bool AddArt(const std::string& sampleDir, const std::string& path, const Key& key,
             std::vector<ziptool::ZipEntry>& entries, std::string& error) {
-    if (!InstallPackage(path, error)) {
+    if (!InstallPackage(path, key, error)) {
         return Fail(path);
     }
     art::Content content = art::ReadContent();

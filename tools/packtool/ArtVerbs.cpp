@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "IbSettings.h"
 #include "tools/art/ContactSheet.h"
 #include "tools/packtool/Verb.h"
 
@@ -11,8 +12,7 @@ namespace {
 
 bool ContactSheet(const Args& args, Result& result) {
     const std::string& apk = args.positional[0];
-    std::vector<unsigned char> bytes;
-    if (!ReadFile(apk, bytes, result.error) || !InstallPackage(apk, result.error)) {
+    if (!InstallPackage(apk, ibsettings::kDataKey, result.error)) {
         return false;
     }
     std::vector<std::uint8_t> png;
@@ -24,7 +24,13 @@ bool ContactSheet(const Args& args, Result& result) {
     return true;
 }
 
-const VerbRegistration kContactSheet({"contact-sheet", "APK OUT.png", {}, 2, ContactSheet});
+const VerbRegistration kContactSheet(
+    {"contact-sheet",
+     "draws every frame of a package's sprite sheets in one labelled picture",
+     "APK OUT.png",
+     {},
+     2,
+     ContactSheet});
 
 }  // namespace
 }  // namespace packtool

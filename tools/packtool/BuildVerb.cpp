@@ -88,7 +88,13 @@ bool Build(const Args& args, Result& result) {
     return !HasArt(dir) || AddArt(dir, args.positional[1], key, entries, result.error);
 }
 
-const VerbRegistration kBuild({"build", "[--key HEX] SAMPLE_DIR OUT.apk", {"--key"}, 2, Build});
+const VerbRegistration kBuild(
+    {"build",
+     "packs a pack's sources (record files, maps, art recipes) as the game's package",
+     "[--key HEX] SAMPLE_DIR OUT.apk",
+     {"--key"},
+     2,
+     Build});
 
 }  // namespace
 }  // namespace packtool

@@ -1,6 +1,7 @@
 // check: loads every record file and level map of a package archive through the game's own
-// readers, and checks its art (ArtStep.h). Success prints how many files loaded; failure
-// prints one line per problem.
+// readers (deciphering with --key when given), and checks its art (ArtStep.h). Success prints
+// how many files loaded; failure prints one line per problem, or one line when the file is no
+// package archive at all.
 #include <string>
 
 #include "tools/packtool/ArtStep.h"
@@ -12,8 +13,8 @@ namespace {
 
 bool Check(const Args& args, Result& result) {
     const std::string& apk = args.positional[0];
-    std::vector<unsigned char> bytes;
-    if (!ReadFile(apk, bytes, result.error) || !InstallPackage(apk, result.error)) {
+    Key key{};
+    if (!KeyOption(args, key, result.error) || !InstallPackage(apk, key, result.error)) {
         return false;
     }
 
@@ -31,7 +32,13 @@ bool Check(const Args& args, Result& result) {
     return true;
 }
 
-const VerbRegistration kCheck({"check", "APK", {}, 1, Check});
+const VerbRegistration kCheck({"check",
+                               "loads a package through the game's readers and reports every "
+                               "problem",
+                               "[--key HEX] APK",
+                               {"--key"},
+                               1,
+                               Check});
 
 }  // namespace
 }  // namespace packtool

@@ -28,8 +28,18 @@ bool Decrypt(const Args& args, Result& result) {
     return WriteFile(args.positional[1], plain.data(), plain.size(), result.error);
 }
 
-const VerbRegistration kEncrypt({"encrypt", "[--key HEX] IN OUT", {"--key"}, 2, Encrypt});
-const VerbRegistration kDecrypt({"decrypt", "[--key HEX] IN OUT", {"--key"}, 2, Decrypt});
+const VerbRegistration kEncrypt({"encrypt",
+                                 "enciphers a file as one content container",
+                                 "[--key HEX] IN OUT",
+                                 {"--key"},
+                                 2,
+                                 Encrypt});
+const VerbRegistration kDecrypt({"decrypt",
+                                 "deciphers one content container to its plain bytes",
+                                 "[--key HEX] IN OUT",
+                                 {"--key"},
+                                 2,
+                                 Decrypt});
 
 }  // namespace
 }  // namespace packtool

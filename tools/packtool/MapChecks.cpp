@@ -1,24 +1,23 @@
 // The checks of the level maps, the battle files they name and the roads of their entries.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "content/BattleData.h"
 #include "content/Globaldef.h"
+#include "content/LevelConfig.h"
 #include "content/MapData.h"
 #include "foundation/FileStream.h"
 #include "platform/ResourceLookup.h"
 #include "state/GData.h"
+#include "tools/packtool/MapTiles.h"
 #include "tools/packtool/PackCheck.h"
 
 namespace packtool {
 namespace {
 
 constexpr const char* kDifficultyNames[] = {"easy", "normal", "hard"};
-
-std::string Tile(const Globaldef::Point& p) {
-    return std::to_string(p.x) + "|" + std::to_string(p.y);
-}
 
 std::string Group(int wave, int group) {
     return "wave" + std::to_string(wave) + ", group " + std::to_string(group);
@@ -47,23 +46,20 @@ const RecordRule kGroupRule{{{"name", Value::Text, true},
 // The problem with a road entry on the loaded map, or "" when its road is whole.
 std::string RoadProblem(const Globaldef::Entry& e) {
     CMapData& map = CMapData::Instance();
-    auto inside = [&](const Globaldef::Point& p) {
-        return p.x >= 0 && p.y >= 0 && p.x < map.GetWidth() && p.y < map.GetHeight();
-    };
-    if (!inside(e.from) || !inside(e.to)) {
-        return Tile(inside(e.from) ? e.to : e.from) + " lies outside the map (" +
-               std::to_string(map.GetWidth()) + " x " + std::to_string(map.GetHeight()) + " tiles)";
+    const std::string off = OffTheMap(map, {e.from, e.to});
+    if (!off.empty()) {
+        return off;
     }
     if (e.from == e.to) {
-        return "starts on its end tile " + Tile(e.to) + ", so it has no road";
+        return "starts on its end tile " + TileName(e.to) + ", so it has no road";
     }
     // The road finder never tests the start tile, so an entry off the road would still walk.
     if (!map.IsRoad(e.from.x, e.from.y) || !map.IsRoad(e.to.x, e.to.y)) {
-        return Tile(map.IsRoad(e.from.x, e.from.y) ? e.to : e.from) + " is not a road tile";
+        return TileName(map.IsRoad(e.from.x, e.from.y) ? e.to : e.from) + " is not a road tile";
     }
     Path path;
     if (!map.CalcRoad(e.from, e.to, e.fly ? 1 : 0, path)) {
-        return "no road leads from " + Tile(e.from) + " to " + Tile(e.to);
+        return "no road leads from " + TileName(e.from) + " to " + TileName(e.to);
     }
     return "";
 }
@@ -111,6 +107,7 @@ void PackCheck::CheckBattle(const std::string& file, const std::string& map, int
             return;
         }
         CheckBattleKeys(*ini, file);
+        CheckEnemyCounts(*ini, file, campaign, battle);
     }
     // The battle's values at every difficulty, as the battle reads them for this map.
     CGData& hub = CGData::Instance();
@@ -141,12 +138,16 @@ void PackCheck::CheckBattle(const std::string& file, const std::string& map, int
         }
         const bool walkable = std::any_of(entries.begin(), entries.end(),
                                           [](const Globaldef::Entry& e) { return !e.fly; });
+        int enemies = 0;  // the battle's so far, which stop at its bound
         for (int w = 0; w < data.GetWaveCount(); ++w) {
             const CBattleData::Wave& wave = data.GetWaves()[w];
             for (std::size_t g = 0; g < wave.size(); ++g) {
                 const GroupInfo& group = wave[g];
                 const std::string where = Group(w + 1, static_cast<int>(g + 1));
-                if (group.count <= 0 || group.enemy.hp <= 0 || group.enemy.speed <= 0) {
+                // A group past the battle's bound has no enemy left, which is told once.
+                const bool past = enemies >= CBattleData::kMaxEnemies;
+                enemies += std::max(group.count, 0);
+                if ((group.count <= 0 && !past) || group.enemy.hp <= 0 || group.enemy.speed <= 0) {
                     m_problems.Add(file, where + at +
                                              ": count, hp and speed must be above 0 (no enemy, "
                                              "one that dies at once, or one that never arrives)");
@@ -171,6 +172,37 @@ void PackCheck::CheckBattle(const std::string& file, const std::string& map, int
         }
         for (const Globaldef::Reward::DropItem& item : data.GetReward(1).items) {
             CheckItemId(item.id, file, "reward" + std::to_string(level + 1));
+        }
+    }
+}
+
+// The counts the battle would hold at their bounds, at each difficulty of this battle.
+void PackCheck::CheckEnemyCounts(CIni& ini, const std::string& file, int campaign, int battle) {
+    const int waves = CountNumbered(ini, "wave");
+    for (int level = 0; level < kDifficulties; ++level) {
+        const LevelData& row = LevelConfig::Instance().GetConfig(level, campaign, battle);
+        const std::string at = std::string(" at ") + kDifficultyNames[level];
+        std::int64_t enemies = 0;
+        for (int w = 1; w <= waves; ++w) {
+            int g = 0;
+            for (const CRecord& record : ini.GetSection("wave" + std::to_string(w))->GetRecords()) {
+                GroupInfo group;
+                group.count = record.ToInt("count");
+                const std::string where = Group(w, ++g);
+                if (group.SetLevel(row)) {
+                    m_problems.Add(file, where + at + ": count=" + record.ToString("count") +
+                                             " makes more than the " +
+                                             std::to_string(GroupInfo::kMaxCount) +
+                                             " enemies a group may have; the game holds it there");
+                }
+                enemies += std::max(group.count, 0);
+            }
+        }
+        if (enemies > CBattleData::kMaxEnemies) {
+            m_problems.Add(file, "more enemies" + at + " than the " +
+                                     std::to_string(CBattleData::kMaxEnemies) +
+                                     " a battle may have (" + std::to_string(enemies) +
+                                     "); the game leaves out those past them");
         }
     }
 }

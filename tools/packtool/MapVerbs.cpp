@@ -1,5 +1,6 @@
 // map-read and route: what the game makes of a level-map container. map-read prints the map
-// as CMapData::Load loads it; route prints the tile path and the roads between two tiles.
+// as CMapData::Load loads it; route prints the tile path and the roads between two tiles of
+// the map (empty when there is none), and fails for a tile off the map.
 #include <charconv>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "content/MapData.h"
 #include "foundation/MemoryStream.h"
 #include "tools/packtool/Json.h"
+#include "tools/packtool/MapTiles.h"
 #include "tools/packtool/Verb.h"
 
 namespace packtool {
@@ -88,6 +90,10 @@ bool Route(const Args& args, Result& result) {
     if (!LoadMap(args, map, result.error)) {
         return false;
     }
+    result.error = OffTheMap(map, {from, to});
+    if (!result.error.empty()) {
+        return false;
+    }
     std::vector<Globaldef::Point> tiles;
     Path path;
     map.CalcRoad(from, to, 0, path, tiles);
@@ -113,8 +119,18 @@ bool Route(const Args& args, Result& result) {
     return true;
 }
 
-const VerbRegistration kMapRead({"map-read", "[--key HEX] FILE", {"--key"}, 1, MapRead});
-const VerbRegistration kRoute({"route", "[--key HEX] FILE FX FY TX TY", {"--key"}, 5, Route});
+const VerbRegistration kMapRead({"map-read",
+                                 "prints a level-map container as the game loads it, as JSON",
+                                 "[--key HEX] FILE",
+                                 {"--key"},
+                                 1,
+                                 MapRead});
+const VerbRegistration kRoute({"route",
+                               "prints the road the game finds between two tiles of a level map",
+                               "[--key HEX] FILE FX FY TX TY",
+                               {"--key"},
+                               5,
+                               Route});
 
 }  // namespace
 }  // namespace packtool

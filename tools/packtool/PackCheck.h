@@ -1,8 +1,8 @@
 // packtool check: every record file and level map of the installed package, loaded through the
 // game's own readers, with each problem reported: a missing or unloadable file, a section or
 // key the game reads but the file lacks, a key or section it never reads, a value the reader
-// would misread, a reference to an item, entry or battle file that is not there, and a road
-// entry of a battle that has no road on its map.
+// would misread or hold at a bound, a reference to an item, entry or battle file that is not
+// there, and a road entry of a battle that has no road on its map (or off it).
 #pragma once
 
 #include <functional>
@@ -59,6 +59,7 @@ private:
     // this map (the loaded one).
     void CheckBattle(const std::string& file, const std::string& map, int campaign, int battle);
     void CheckBattleKeys(CIni& ini, const std::string& file);
+    void CheckEnemyCounts(CIni& ini, const std::string& file, int campaign, int battle);
 
     Problems& m_problems;
     CItemData m_items{EmptyFile()};   // the item table, once item.txt has loaded

@@ -28,7 +28,12 @@ bool Pack(const Args& args, Result& result) {
     return WritePackage(out, entries, result.error);
 }
 
-const VerbRegistration kPack({"pack", "DIR OUT.apk", {}, 2, Pack});
+const VerbRegistration kPack({"pack",
+                              "packs a folder as a package archive, each file as it stands",
+                              "DIR OUT.apk",
+                              {},
+                              2,
+                              Pack});
 
 }  // namespace
 }  // namespace packtool

@@ -1,9 +1,12 @@
 #include "tools/packtool/RecordRules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <string>
 
 #include "foundation/Ini.h"
+#include "foundation/Text.h"
 
 namespace packtool {
 namespace {
@@ -112,6 +115,41 @@ const char* Describe(Value value) {
     return "";
 }
 
+// A whole number of the text (which IsInt accepts) beyond the int range: what the game reads
+// instead; "" when it lies in the range.
+std::string IntPastTheRange(std::string_view text) {
+    std::string_view digits = SkipSign(text);
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string_view limit = negative ? "2147483648" : "2147483647";
+    if (digits.size() < limit.size() || (digits.size() == limit.size() && digits <= limit)) {
+        return "";
+    }
+    return "the game reads " + std::to_string(ParseInt(text));
+}
+
+// Why a value of the right kind is past the int range, or "" when it is not.
+std::string PastTheIntRange(Value value, std::string_view text) {
+    switch (value) {
+        case Value::Int:
+            return IntPastTheRange(text);
+        case Value::Pair: {
+            const std::size_t bar = text.find('|');
+            std::string first = IntPastTheRange(text.substr(0, bar));
+            return first.empty() ? IntPastTheRange(text.substr(bar + 1)) : first;
+        }
+        case Value::Real:
+            // No number of the game goes this high; counts and the like are held at a bound.
+            return std::fabs(ParseDouble(text)) >= 2147483648.0 ? "no number the game uses is "
+                                                                  "this large"
+                                                                : "";
+        case Value::Text:
+        case Value::Flag:
+            break;
+    }
+    return "";
+}
+
 }  // namespace
 
 bool IsInt(std::string_view text) {
@@ -146,6 +184,8 @@ void CheckRecord(const CRecord& record, const RecordRule& rule, const std::strin
             problems.Add(file, where + ": unknown key \"" + key + "\" (the game never reads it)");
         } else if (!Fits(*value, text)) {
             problems.Add(file, where + ": " + key + "=" + text + " is not " + Describe(*value));
+        } else if (std::string past = PastTheIntRange(*value, text); !past.empty()) {
+            problems.Add(file, where + ": " + key + "=" + text + " is past the int range: " + past);
         }
     }
     for (const KeyRule& k : rule.keys) {

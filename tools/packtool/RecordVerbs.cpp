@@ -52,7 +52,12 @@ bool Records(const Args& args, Result& result) {
     return true;
 }
 
-const VerbRegistration kRecords({"records", "[--key HEX] FILE", {"--key"}, 1, Records});
+const VerbRegistration kRecords({"records",
+                                 "prints a record-file container as JSON",
+                                 "[--key HEX] FILE",
+                                 {"--key"},
+                                 1,
+                                 Records});
 
 }  // namespace
 }  // namespace packtool

@@ -107,10 +107,18 @@ bool SaveResave(const Args& args, Result& result) {
     return true;
 }
 
-const VerbRegistration kSaveRead(
-    {"save-read", "[--key HEX] --user-id ID FILE", {"--key", "--user-id"}, 1, SaveRead});
-const VerbRegistration kSaveResave(
-    {"save-resave", "[--key HEX] --user-id ID IN OUT", {"--key", "--user-id"}, 2, SaveResave});
+const VerbRegistration kSaveRead({"save-read",
+                                  "prints a save file as the game loads it, as JSON",
+                                  "[--key HEX] --user-id ID FILE",
+                                  {"--key", "--user-id"},
+                                  1,
+                                  SaveRead});
+const VerbRegistration kSaveResave({"save-resave",
+                                    "loads a save file and writes it again as the game does",
+                                    "[--key HEX] --user-id ID IN OUT",
+                                    {"--key", "--user-id"},
+                                    2,
+                                    SaveResave});
 
 }  // namespace
 }  // namespace packtool

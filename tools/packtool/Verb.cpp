@@ -7,6 +7,7 @@
 
 #include "IbSettings.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
 #include "foundation/Crypt.h"
 #include "platform/ResourceLookup.h"
 #include "tools/common/Hex.h"
@@ -127,13 +128,22 @@ bool WritePackage(const std::string& path, const std::vector<ziptool::ZipEntry>&
     return true;
 }
 
-bool InstallPackage(const std::string& path, std::string& error) {
+bool InstallPackage(const std::string& path, const Key& key, std::string& error) {
     if (!SetPackagePath(path.c_str())) {
         error = path + ": a package archive's name must contain .apk";
         return false;
     }
+    if (!IsZipArchive(path.c_str())) {
+        std::error_code ec;
+        error = std::filesystem::exists(path, ec)
+                    ? path + " is not a package archive: it does not open as a zip"
+                    : "cannot read " + path;
+        return false;
+    }
+    SetContentKey(key);
     setAppendResourcePath("large/");
     engine::FileUtils::setPopupNotify(false);
+    engine::setLogSink([](const char*, const char*) {});
     return true;
 }
 

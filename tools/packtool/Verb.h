@@ -29,6 +29,7 @@ struct Result {
 
 struct Verb {
     std::string_view name;
+    std::string_view summary;               // what it does, in one short line
     std::string_view usage;                 // the arguments, as shown in the usage line
     std::vector<std::string_view> options;  // the "--name VALUE" options it takes
     std::size_t positional;                 // how many plain arguments it takes
@@ -64,9 +65,11 @@ bool ListFiles(const std::string& dir, std::vector<std::string>& files, std::str
 bool WritePackage(const std::string& path, const std::vector<ziptool::ZipEntry>& entries,
                   std::string& error);
 
-// Makes the package archive at path the game's package, with the sub-path "large/", and turns
-// the game's message box for a failed read off: the verbs report what is missing themselves.
-bool InstallPackage(const std::string& path, std::string& error);
+// Makes the package archive at path the game's package, with the sub-path "large/" and its
+// content read under key, and turns the game's message box for a failed read and its log off:
+// the verbs report what is missing themselves. Fails for a name without ".apk" and for a file that does
+// not open as a zip archive.
+bool InstallPackage(const std::string& path, const Key& key, std::string& error);
 
 // Reads a regular file whole.
 bool ReadFile(const std::string& path, std::vector<unsigned char>& bytes, std::string& error);
