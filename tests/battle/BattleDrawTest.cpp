@@ -4,8 +4,12 @@
 // the same frame makes drawn a node at a time with the cache switched off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "battle/BattleScene.h"
+#include "battle/Enemy.h"
+#include "battle/Wave.h"
 #include "engine/director/Director.h"
 #include "engine/director/FixedView.h"
 #include "engine/gl/Gl.h"
@@ -34,6 +38,31 @@ protected:
     engine::FixedView view{{960, 640}};
     engine::gl::RecordingBackend gl;
 };
+
+// What the draw tests and the benchmark count on: the battle has all its towers and enemies
+// and goes on, and every magic it casts is taken, so that their effects and the frozen enemies
+// are drawn too.
+TEST_F(BattleDraw, TheBusyBattleHasItsTowersAndEnemiesAndTakesEveryMagicItCasts) {
+    testsupport::SamplePack pack;
+    ASSERT_TRUE(pack.installed());
+    testsupport::BusyBattle battle(60, 24);
+    EXPECT_EQ(battle.towers(), 24);
+    int mostFrozen = 0;
+    for (int frame = 0; frame < 4 * 64; ++frame) {
+        battle.update();
+        std::vector<CEnemy*> enemies;
+        ASSERT_EQ(battle.scene()->GetWave()->GetEnemies(enemies), 60) << "frame " << frame;
+        int frozen = 0;
+        for (const CEnemy* enemy : enemies) {
+            frozen += enemy->GetFreeze().IsActive() ? 1 : 0;
+        }
+        mostFrozen = std::max(mostFrozen, frozen);
+    }
+    EXPECT_EQ(battle.scene()->GetResult(), nullptr);
+    EXPECT_GE(battle.magicsCast(), 12) << "one a second, from the first enemy on";
+    EXPECT_EQ(battle.magicsTaken(), battle.magicsCast());
+    EXPECT_GT(mostFrozen, 0) << "the laser struck";
+}
 
 TEST_F(BattleDraw, EachFrameBindsATextureOnlyWhenItChangesAndDrawsWhatItDrewOneByOne) {
     testsupport::SamplePack pack;
