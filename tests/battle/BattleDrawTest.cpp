@@ -34,6 +34,20 @@ protected:
         director->setOpenGLView(nullptr);
     }
 
+    // The draw calls of each of the busy battle's next frames, batched.
+    std::vector<int> DrawsPerFrame(int enemies, int towers, int frames) {
+        testsupport::BusyBattle battle(enemies, towers);
+        std::vector<int> draws;
+        for (int frame = 0; frame < frames; ++frame) {
+            battle.update();
+            gl.clearRecord();
+            director->drawScene();
+            draws.push_back(int(gl.draws().size()));
+        }
+        director->end();
+        return draws;
+    }
+
     engine::Director* director = engine::Director::sharedDirector();
     engine::FixedView view{{960, 640}};
     engine::gl::RecordingBackend gl;
@@ -90,6 +104,19 @@ TEST_F(BattleDraw, EachFrameBindsATextureOnlyWhenItChangesAndDrawsWhatItDrewOneB
     EXPECT_GT(reference.redundantBinds, 0) << "the sheets come back one sprite after another";
     EXPECT_LT(batched.draws, reference.draws * 0.7);
     EXPECT_LT(batched.calls, reference.calls * 0.7);
+}
+
+// A tower's marks come from its sheet and an enemy's from its own, so that the units of each
+// kind go in one call whatever their number: ten times the units take no more calls.
+TEST_F(BattleDraw, TenTimesTheUnitsDrawInNoMoreCalls) {
+    testsupport::SamplePack pack;
+    ASSERT_TRUE(pack.installed());
+    const std::vector<int> few = DrawsPerFrame(6, 3, 16);
+    const std::vector<int> many = DrawsPerFrame(60, 24, 16);
+    const int most = *std::max_element(few.begin(), few.end());
+    for (std::size_t frame = 0; frame < many.size(); ++frame) {
+        EXPECT_LE(many[frame], most) << "frame " << frame;
+    }
 }
 
 }  // namespace
