@@ -1,7 +1,9 @@
 // The draw calls of a busy battle (the sample's battle 1-4, 24 towers firing at 60 enemies, the
 // magics) through the recording backend: frame after frame, the engine binds a texture only
 // when it changes, draws in fewer calls than it has drawing nodes, and its triangles are those
-// the same frame makes drawn a node at a time with the cache switched off.
+// the same frame makes drawn a node at a time with the cache switched off; more units take no
+// more calls. The battle itself is checked first: all its units on the board and every magic
+// taken.
 #include <gtest/gtest.h>
 
 #include <algorithm>
