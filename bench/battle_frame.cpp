@@ -35,6 +35,53 @@ std::string SamplePack() {
     return path != nullptr ? path : IB_SAMPLE_APK_PATH;
 }
 
+// The battle's frames, counted; a skip with the reason when the board has not the enemies
+// and towers asked for, at the start or at the end.
+void DrawFrames(benchmark::State& state, engine::gl::RecordingBackend& gl) {
+    engine::Director* director = engine::Director::sharedDirector();
+    const int enemies = int(state.range(0));
+    const int towers = int(state.range(1));
+    testsupport::BusyBattle battle(enemies, towers);
+    if (battle.enemiesOnBoard() != enemies || battle.towers() != towers) {
+        state.SkipWithError("the battle has not the enemies and towers asked for");
+        return;
+    }
+    director->drawScene();
+    testsupport::CallTally tally;
+    tally.bound = gl.boundTexture();
+    gl.clearRecord();
+    double step = 0;
+    double draw = 0;
+    for (auto _ : state) {
+        const double begin = CpuMicroseconds();
+        battle.update();
+        const double stepped = CpuMicroseconds();
+        director->drawScene();
+        const double drawn = CpuMicroseconds();
+        step += stepped - begin;
+        draw += drawn - stepped;
+        state.SetIterationTime((drawn - begin) / 1e6);
+        tally.add(gl);
+        gl.clearRecord();
+    }
+    if (battle.enemiesOnBoard() != enemies || battle.towers() != towers) {
+        state.SkipWithError("enemies or towers left the board during the frames");
+        return;
+    }
+    using benchmark::Counter;
+    state.counters["step_us"] = Counter(step, Counter::kAvgIterations);
+    state.counters["draw_us"] = Counter(draw, Counter::kAvgIterations);
+    state.counters["draws"] = Counter(tally.draws, Counter::kAvgIterations);
+    state.counters["binds"] = Counter(tally.binds, Counter::kAvgIterations);
+    state.counters["redundant_binds"] = Counter(tally.redundantBinds, Counter::kAvgIterations);
+    state.counters["gl_calls"] = Counter(tally.calls, Counter::kAvgIterations);
+    state.counters["enemies"] = enemies;
+    state.counters["towers"] = towers;
+    // The magics cast in the battle so far, and how many of them it took.
+    state.counters["magics"] = battle.magicsCast();
+    state.counters["magics_taken"] = battle.magicsTaken();
+}
+
 void BattleFrame(benchmark::State& state, bool batching) {
     testsupport::PackageInstall pack;
     if (!pack.install(SamplePack())) {
@@ -48,36 +95,7 @@ void BattleFrame(benchmark::State& state, bool batching) {
     engine::gl::RecordingBackend gl;
     director->attachRenderer(&gl);
     engine::gl::setBatching(batching);
-    {
-        testsupport::BusyBattle battle(int(state.range(0)), int(state.range(1)));
-        director->drawScene();
-        testsupport::CallTally tally;
-        tally.bound = gl.boundTexture();
-        gl.clearRecord();
-        double step = 0;
-        double draw = 0;
-        for (auto _ : state) {
-            const double begin = CpuMicroseconds();
-            battle.update();
-            const double stepped = CpuMicroseconds();
-            director->drawScene();
-            const double drawn = CpuMicroseconds();
-            step += stepped - begin;
-            draw += drawn - stepped;
-            state.SetIterationTime((drawn - begin) / 1e6);
-            tally.add(gl);
-            gl.clearRecord();
-        }
-        using benchmark::Counter;
-        state.counters["step_us"] = Counter(step, Counter::kAvgIterations);
-        state.counters["draw_us"] = Counter(draw, Counter::kAvgIterations);
-        state.counters["draws"] = Counter(tally.draws, Counter::kAvgIterations);
-        state.counters["binds"] = Counter(tally.binds, Counter::kAvgIterations);
-        state.counters["redundant_binds"] = Counter(tally.redundantBinds, Counter::kAvgIterations);
-        state.counters["gl_calls"] = Counter(tally.calls, Counter::kAvgIterations);
-        state.counters["enemies"] = battle.enemiesOnBoard();
-        state.counters["towers"] = battle.towers();
-    }
+    DrawFrames(state, gl);
     engine::gl::setBatching(true);
     director->end();
     director->detachRenderer();

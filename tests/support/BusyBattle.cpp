@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/BattleScene.h"
+#include "battle/EnergyPool.h"
 #include "battle/Enemy.h"
 #include "battle/Map.h"
 #include "battle/Wave.h"
@@ -113,9 +114,18 @@ void BusyBattle::update() {
     if (m_frame % 64 == 0) {
         std::vector<CEnemy*> enemies;
         if (m_scene->GetWave() != nullptr && m_scene->GetWave()->GetEnemies(enemies) > 0) {
-            CGData::Instance().SetEnergy(300);  // a full pool pays for any of them
+            // A full pool pays for any of them, with the casts still on their way.
+            CEnergyPool& pool = CEnergyPool::Instance();
+            pool.Add(float(pool.GetMaxEnergy()));
+            const float energy = pool.GetEnergy();
+            const std::size_t queued = m_scene->GetMagicQueue().m_que.size();
             const int magic = kMagics[(m_frame / 64) % 3];
             m_scene->OnMagic(magic, TouchHelper::Convert(enemies.front()->getPosition()));
+            // The missile pays at once; the laser and the bombing run queue until they strike.
+            ++m_magicsCast;
+            if (pool.GetEnergy() < energy || m_scene->GetMagicQueue().m_que.size() > queued) {
+                ++m_magicsTaken;
+            }
         }
     }
     ++m_frame;

@@ -22,13 +22,18 @@ public:
     CBattleScene* scene() const { return m_scene; }
     int enemiesOnBoard() const;
     int towers() const;
-    // One fixed frame of the game without drawing; every second one of the magics is cast at
-    // the first enemy's tile.
+    // One fixed frame of the game without drawing; every second the energy pool is filled and
+    // one of the magics is cast at the first enemy's tile.
     void update();
+    // The magics cast so far, and those of them the battle took (paid or queued to strike).
+    int magicsCast() const { return m_magicsCast; }
+    int magicsTaken() const { return m_magicsTaken; }
 
 private:
     CBattleScene* m_scene = nullptr;  // the director's running scene
     long m_frame = 0;
+    int m_magicsCast = 0;
+    int m_magicsTaken = 0;
 };
 
 }  // namespace testsupport

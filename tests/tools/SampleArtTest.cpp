@@ -2,6 +2,8 @@
 // check walks.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/art/Recipe.h"
@@ -85,6 +87,25 @@ TEST(SampleArtSheet, FramesLieInsideApartAndWhereTheyWereDrawn) {
     EXPECT_FALSE(art::PackSheet(frames, sheet, error));
     EXPECT_EQ(error, "the frame f3.png is drawn twice");
 }
+
+// A sheet wider or taller than the older phones load is refused, whichever way it would grow.
+class SampleArtSheetTooLarge : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(SampleArtSheetTooLarge, IsRefusedWithTheLargestSide) {
+    std::vector<art::Frame> frames;
+    frames.push_back({"small.png", art::Canvas(8, 8)});
+    frames.push_back({"large.png", art::Canvas(GetParam().first, GetParam().second)});
+    art::PackedSheet sheet;
+    std::string error;
+    EXPECT_FALSE(art::PackSheet(frames, sheet, error));
+    EXPECT_EQ(error, "the frames do not fit a sheet of 2048 pixels");
+    frames.back() = {"large.png", art::Canvas(2040, 8)};
+    ASSERT_TRUE(art::PackSheet(frames, sheet, error)) << error;
+    EXPECT_EQ(sheet.width, 2048);
+}
+
+INSTANTIATE_TEST_SUITE_P(WideOrTall, SampleArtSheetTooLarge,
+                         testing::Values(std::make_pair(2046, 4), std::make_pair(4, 2046)));
 
 TEST(SampleArtSound, EncodedSoundsAreWholeMpegFramesAndOtherBytesAreNot) {
     std::vector<art::Recipe> recipes;

@@ -17,7 +17,8 @@
 namespace art {
 namespace {
 
-// Where the content frames go; the fixed ones name their sheet in their recipes.
+// Where the content frames go; the fixed ones name their sheet in their recipes (those drawn
+// right after a unit name its sheet, so that the unit and they share a draw call).
 constexpr const char* kTowerSheet = "res3";
 constexpr const char* kEnemySheet = "res4";
 constexpr const char* kShotSheet = "res5";

@@ -26,11 +26,11 @@ struct PackedSheet {
     Canvas picture;
 };
 
-// The largest side a sheet may have: what every phone's GL ES can load as one texture.
-constexpr int kMaxSheetSide = 4096;
+// The largest side a sheet may have: what the older GL ES 1.1 phones load as one texture.
+constexpr int kMaxSheetSide = 2048;
 
-// Packs the frames (any order; names must differ) into the narrowest sheet of 512, 1024, 2048
-// or 4096 pixels that holds them no taller than wide. False with the reason when they do not
+// Packs the frames (any order; names must differ) into the narrowest sheet of 512, 1024 or
+// 2048 pixels that holds them no taller than wide. False with the reason when they do not
 // fit or a name repeats.
 bool PackSheet(std::vector<Frame> frames, PackedSheet& sheet, std::string& error);
 
