@@ -22,19 +22,13 @@
 #include "platform/AdCtrlProxy.h"
 #include "state/GStorageData.h"
 #include "ui/Bar.h"
+#include "ui/DesignPoint.h"
 #include "ui/Label.h"
 
 namespace {
 
 constexpr int kPauseSize = 30;
-
-float S(int designUnits) {
-    return float(ScaleValue(designUnits));
-}
-
-engine::Point ScreenCentre() {
-    return engine::Point(S(kDesignWidth / 2), S(kDesignHeight / 2));
-}
+constexpr DesignPoint kScreenCentre{kDesignWidth / 2, kDesignHeight / 2};
 
 // The first battle of the game, while no battle of the easiest difficulty has been won.
 bool TutorialApplies() {
@@ -81,8 +75,8 @@ CBattleScene::CBattleScene(CSceneCallBack* callback) : CBaseScene(callback, fals
 
     m_map = CMap::CreateInstance(map.GetHead().picture.c_str());
     const engine::Size picture = m_map->getTextureRect().size;
-    m_map->SetMapPos(engine::Point((S(kDesignWidth) - picture.width) * 0.5f,
-                                   (S(kDesignHeight) - picture.height) * 0.5f));
+    m_map->SetMapPos(engine::Point((DesignLength(kDesignWidth) - picture.width) * 0.5f,
+                                   (DesignLength(kDesignHeight) - picture.height) * 0.5f));
     addChild(m_map);
 
     CreateTowerBar();
@@ -96,7 +90,7 @@ CBattleScene::CBattleScene(CSceneCallBack* callback) : CBaseScene(callback, fals
     } else {
         CreateWave();
     }
-    m_pauseLabel = AddLabel("PAUSED", ScreenCentre(), ScaleValue(kPauseSize), nullptr);
+    m_pauseLabel = AddLabel("PAUSED", kScreenCentre, ScaleValue(kPauseSize), nullptr);
     if (m_pauseLabel != nullptr) {
         m_pauseLabel->setAnchorPoint(engine::Point(0.5f, 0.5f));
         m_pauseLabel->setVisible(false);
@@ -182,7 +176,7 @@ bool CBattleScene::CreateWave() {
         // Only the battle's first popup holds the energy pool.
         m_popup = CEnemyInfoNode::CreateInstance();
         addChild(m_popup);
-        m_popup->setPosition(ScreenCentre());
+        m_popup->setPosition(kScreenCentre);
         CEnergyPool::Instance().Pause();
     } else {
         m_popup->setVisible(true);
@@ -200,21 +194,22 @@ bool CBattleScene::ShowHelp() {
     switch (m_helpStep) {
         case 0:
             m_tips = CCtrlBarTips::CreateInstance();
-            m_tips->setPosition(S(20) + float(m_tips->GetW() / 2),
-                                S(100) + float(m_tips->GetH() / 2));
+            m_tips->setPosition(DesignLength(20) + float(m_tips->GetW() / 2),
+                                DesignLength(100) + float(m_tips->GetH() / 2));
             break;
         case 1:
             m_tips = CSkillBarTips::CreateInstance();
-            m_tips->setPosition(S(kDesignWidth - 105) - float(m_tips->GetW() / 2),
-                                S(kDesignHeight / 2));
+            m_tips->setPosition(DesignLength(kDesignWidth - 105) - float(m_tips->GetW() / 2),
+                                DesignLength(kDesignHeight / 2));
             break;
         case 2:
             m_tips = CInfoBarTips::CreateInstance();
-            m_tips->setPosition(S(kDesignWidth / 2), S(kDesignHeight - 130));
+            m_tips->setPosition(DesignPoint(kDesignWidth / 2, kDesignHeight - 130));
             break;
         case 3:
             m_tips = CHighlandTips::CreateInstance();
-            m_tips->setPosition(S(kDesignWidth - 40) - float(m_tips->GetW() / 2), S(120));
+            m_tips->setPosition(DesignLength(kDesignWidth - 40) - float(m_tips->GetW() / 2),
+                                DesignLength(120));
             break;
         case 4:
             m_helpStep = kNoHelp;
@@ -265,7 +260,7 @@ void CBattleScene::OnEnd() {
 
     m_result = CResultNode::CreateInstance(CResultNode::Param{victory, medals, rank});
     addChild(m_result);
-    m_result->setPosition(ScreenCentre());
+    m_result->setPosition(kScreenCentre);
     AdCtrlProxy::Instance()->Enable(true);
 }
 
@@ -384,18 +379,18 @@ void CBattleScene::FinishTouch(engine::Touch* touch, bool cancelled) {
 void CBattleScene::ValidateMapPos() {
     engine::Point p = m_map->getPosition();
     const engine::Size size = m_map->getTextureRect().size;
-    const float tile = S(kTileSide);
+    const float tile = DesignLength(kTileSide);
     // The upper bound is tested first: a picture smaller than the screen by more than two
     // tiles ends at the lower bound.
     if (p.x > tile) {
         p.x = tile;
-    } else if (p.x < S(kDesignWidth) - size.width - tile) {
-        p.x = S(kDesignWidth) - size.width - tile;
+    } else if (p.x < DesignLength(kDesignWidth) - size.width - tile) {
+        p.x = DesignLength(kDesignWidth) - size.width - tile;
     }
     if (p.y > tile) {
         p.y = tile;
-    } else if (p.y < S(kDesignHeight) - size.height - tile) {
-        p.y = S(kDesignHeight) - size.height - tile;
+    } else if (p.y < DesignLength(kDesignHeight) - size.height - tile) {
+        p.y = DesignLength(kDesignHeight) - size.height - tile;
     }
     m_map->SetMapPos(p);
 }

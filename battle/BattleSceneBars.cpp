@@ -11,6 +11,7 @@
 #include "foundation/ScaleValue.h"
 #include "menus/SceneCode.h"
 #include "ui/Bar.h"
+#include "ui/DesignPoint.h"
 #include "ui/Label.h"
 
 namespace {
@@ -33,15 +34,12 @@ constexpr int kDigitWidth = 12;
 constexpr int kDigitHeight = 20;
 constexpr std::uint8_t kDigitFirst = '.';
 
-engine::Point At(int x, int y) {
-    return engine::Point(float(ScaleValue(x)), float(ScaleValue(y)));
-}
-
-// A number of the information bar at x, anchored at its left middle; null without the font.
-CLabel* InfoLabel(engine::Node* scene, CLabel* label, int x) {
+// A number of the information bar at designX, anchored at its left middle; null without the
+// font.
+CLabel* InfoLabel(engine::Node* scene, CLabel* label, int designX) {
     if (label != nullptr) {
         label->setAnchorPoint(engine::Point(0, 0.5f));
-        label->setPosition(At(x, kInfoY));
+        label->setPosition(DesignPoint(designX, kInfoY));
         scene->addChild(label);
     }
     return label;
@@ -63,15 +61,15 @@ void CBattleScene::CreateTowerBar() {
         m_towerBar->AddItem(CSoliderItem::CreateInstance(
                                 m_map, first.filename,
                                 DropAction(this, &CBattleScene::OnAddSolider, kind), first, test),
-                            At(kTowerItemX + kItemStep * kind, 0));
+                            DesignPoint(kTowerItemX + kItemStep * kind, 0));
     }
-    m_towerBar->setPosition(At(kTowerBarX, kTowerBarY));
+    m_towerBar->setPosition(DesignPoint(kTowerBarX, kTowerBarY));
 }
 
 void CBattleScene::CreateSkillbar() {
     m_skillBar = CBar::CreateInstance("skillbar.png");
     addChild(m_skillBar);
-    m_skillBar->setPosition(At(kSkillBarX, kSkillBarY));
+    m_skillBar->setPosition(DesignPoint(kSkillBarX, kSkillBarY));
     const DropTest test(this, &CBattleScene::CanCastMagic);
     int added = 0;
     for (int type : {Globaldef::SKILL_FLAME, Globaldef::SKILL_FREEZE, Globaldef::SKILL_BOMB}) {
@@ -82,26 +80,26 @@ void CBattleScene::CreateSkillbar() {
         m_skillBar->AddItem(
             CMagicItem::CreateInstance(m_map, magic.GetIconName(),
                                        DropAction(this, &CBattleScene::OnMagic, type), magic, test),
-            At(kSkillItemX, kItemStep * added));
+            DesignPoint(kSkillItemX, kItemStep * added));
         ++added;
     }
 }
 
 void CBattleScene::CreateInfoBar() {
     const CGData& hub = CGData::Instance();
-    AddSprite("gold", At(10, kInfoY), nullptr);
+    AddSprite("gold", DesignPoint(10, kInfoY), nullptr);
     m_goldLabel = InfoLabel(
         this,
         CLabel::labelWithValue(Numeric::ToInt(hub.GetMoney()), kDigitFont, ScaleValue(kDigitWidth),
                                ScaleValue(kDigitHeight), kDigitFirst),
         60);
-    AddSprite("life", At(110, kInfoY), nullptr);
+    AddSprite("life", DesignPoint(110, kInfoY), nullptr);
     m_lifeLabel =
         InfoLabel(this,
                   CLabel::labelWithValue(hub.GetLife(), kDigitFont, ScaleValue(kDigitWidth),
                                          ScaleValue(kDigitHeight), kDigitFirst),
                   160);
-    AddSprite("energy", At(210, kInfoY), nullptr);
+    AddSprite("energy", DesignPoint(210, kInfoY), nullptr);
     m_energyLabel = InfoLabel(this,
                               CLabel::labelWithValue("", kDigitFont, ScaleValue(kDigitWidth),
                                                      ScaleValue(kDigitHeight), kDigitFirst),
@@ -112,14 +110,15 @@ void CBattleScene::CreateInfoBar() {
 void CBattleScene::CreateCtrlBar() {
     m_ctrlBar = CBar::CreateInstance("ctrlbar.png");
     addChild(m_ctrlBar);
-    m_ctrlBar->setPosition(At(kCtrlBarX, kCtrlBarY));
+    m_ctrlBar->setPosition(DesignPoint(kCtrlBarX, kCtrlBarY));
     m_ctrlBar->AddItem(
         CCtrlButton::CreateInstance("return", ButtonAction(this, &CBattleScene::Return)),
-        At(19, 0));
+        DesignPoint(19, 0));
     m_runButton = CCtrlButton::CreateInstance("run", ButtonAction(this, &CBattleScene::Run));
-    m_ctrlBar->AddItem(m_runButton, At(54, 0));
+    m_ctrlBar->AddItem(m_runButton, DesignPoint(54, 0));
     m_ctrlBar->AddItem(
-        CCtrlButton::CreateInstance("speed", ButtonAction(this, &CBattleScene::Speed)), At(89, 0));
+        CCtrlButton::CreateInstance("speed", ButtonAction(this, &CBattleScene::Speed)),
+        DesignPoint(89, 0));
 }
 
 void CBattleScene::ShowEnergy(int energy) {

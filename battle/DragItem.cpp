@@ -9,6 +9,7 @@
 #include "engine/actions/Animation.h"
 #include "engine/actions/RepeatForever.h"
 #include "foundation/ScaleValue.h"
+#include "ui/DesignPoint.h"
 #include "ui/FrameMgr.h"
 
 namespace DragRule {
@@ -40,7 +41,7 @@ Globaldef::Point TargetTile(const engine::Point& screen) {
 }
 
 int GetRange(const Globaldef::Point& tile, float range, bool terrain) {
-    const float side = float(ScaleValue(kTileSide));
+    const float side = DesignLength(kTileSide);
     if (!terrain) {
         return Numeric::ToInt(range * side);
     }

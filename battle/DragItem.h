@@ -18,6 +18,7 @@
 #include "foundation/TouchRecord.h"
 #include "ui/BarItem.h"
 #include "ui/Circle.h"
+#include "ui/DesignPoint.h"
 #include "ui/Label.h"
 
 // The parts of a drag that do not depend on what is dragged.
@@ -97,7 +98,7 @@ CDragItem<Drop, ItemType, Test>::CDragItem(engine::Node* board, const std::strin
                                      ScaleValue(20), '.');
     if (m_price != nullptr) {
         m_price->setScale(0.5f);
-        m_price->setPosition(getContentSize().width * 0.5f, float(ScaleValue(kPriceY)));
+        m_price->setPosition(getContentSize().width * 0.5f, DesignLength(kPriceY));
         addChild(m_price);
     }
     OnUpdate();

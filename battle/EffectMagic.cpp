@@ -4,8 +4,8 @@
 #include "engine/actions/Hide.h"
 #include "engine/actions/MoveBy.h"
 #include "foundation/Audio.h"
-#include "foundation/ScaleValue.h"
 #include "foundation/TouchHelper.h"
+#include "ui/DesignPoint.h"
 
 CLaserEffect* CLaserEffect::CreateInstance(engine::Node* parent, const engine::Point& point, int z,
                                            CEffectCallBack* callback, unsigned id) {
@@ -44,7 +44,7 @@ CBombEffect::CBombEffect(engine::Node* parent, const engine::Point& target, int 
     const engine::Point start = TouchHelper::ToMap(engine::Point(-w / 2, screen.y));
     m_jet->setPosition(start);
     const float d1 = target.x - start.x;
-    const float d2 = static_cast<float>(ScaleValue(480)) + w - target.x;
+    const float d2 = DesignLength(480) + w - target.x;
     constexpr float kPass = 2.0f;
     float g = 2 * d1 / (d1 + d2);
     if (!(g > 0)) {

@@ -8,7 +8,7 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/Speed.h"
-#include "foundation/ScaleValue.h"
+#include "ui/DesignPoint.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ CFlyEffect::CFlyEffect(engine::Node* parent, const std::string& name, const engi
     const engine::Size& size = getContentSize();
     // A picture without size has nothing to fit.
     if (fit && size.width > 0 && size.height > 0) {
-        const float side = static_cast<float>(ScaleValue(20));
+        const float side = DesignLength(20);
         setScaleX(side / size.width);
         setScaleY(side / size.height);
     }

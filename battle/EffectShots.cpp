@@ -17,12 +17,12 @@ constexpr float kShotFlight = 0.2f;
 constexpr float kShellFlight = 0.4f;
 constexpr float kImpactFrame = 0.1f;
 
-// The arc from `from` to `to`, height design units above the start and, at its end, a third of
-// that (a missile) or all of it (a shell) above the target. The game works in whole units here.
-engine::BezierConfig Arc(const engine::Point& from, const engine::Point& to, int height,
+// The arc from `from` to `to`, designHeight design units above the start and, at its end, a third
+// of that (a missile) or all of it (a shell) above the target. The game works in whole units here.
+engine::BezierConfig Arc(const engine::Point& from, const engine::Point& to, int designHeight,
                          bool lowEnd) {
     const int dx = Numeric::ToInt(to.x - from.x);
-    const int h = ScaleValue(height);
+    const int h = ScaleValue(designHeight);
     engine::BezierConfig arc;
     arc.endPosition = to;
     arc.controlPoint1 = engine::Point(from.x + static_cast<float>(dx / 3), from.y + float(h));

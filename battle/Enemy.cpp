@@ -15,9 +15,9 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Speed.h"
-#include "foundation/ScaleValue.h"
 #include "foundation/TouchHelper.h"
 #include "state/GData.h"
+#include "ui/DesignPoint.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ CEnemy::CEnemy(int waveCount, int index, const char* name, bool boss,
     const float barY = (m_hpBar->getTextureRect().size.height + getTextureRect().size.height +
                         getContentSize().height) /
                            2 +
-                       static_cast<float>(ScaleValue(5));
+                       DesignLength(5);
     m_hpBar->setPosition(getContentSize().width / 2, barY);
     addChild(m_hpBar);
     setScale(boss ? kBossScale : kMinionScale);

@@ -6,8 +6,8 @@
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
 #include "engine/actions/RepeatForever.h"
-#include "foundation/ScaleValue.h"
 #include "state/GData.h"
+#include "ui/DesignPoint.h"
 #include "ui/FrameMgr.h"
 #include "ui/Label.h"
 
@@ -26,10 +26,6 @@ constexpr float kPictureScale = 0.6667f;
 constexpr float kFrameDelay = 0.2f;
 const engine::Color3B kStealthColor{40, 40, 40};
 
-float S(int designUnits) {
-    return float(ScaleValue(designUnits));
-}
-
 }  // namespace
 
 CEnemyInfoNode* CEnemyInfoNode::CreateInstance() {
@@ -43,10 +39,11 @@ void CEnemyInfoNode::Set(const CWave* wave) {
     m_timer = 0.0f;
     const engine::Size& size = getContentSize();
     AddLabel(this, "ROUND " + std::to_string(CGData::Instance().GetWave()), kTitleSize,
-             engine::Point(size.width / 2, size.height - S(kTitleDrop)), engine::Point(0.5f, 0.5f));
+             engine::Point(size.width / 2, size.height - DesignLength(kTitleDrop)),
+             engine::Point(0.5f, 0.5f));
     int drop = kRowStep;
     for (const GroupInfo& group : wave->GetGroupInfos()) {
-        const float y = size.height - S(drop + kRowDrop);
+        const float y = size.height - DesignLength(drop + kRowDrop);
         const std::string walk = group.name + "_l_";
         engine::Sprite* enemy = engine::Sprite::create();
         enemy->setDisplayFrame(CFrameMgr::Instance()->GetFrame(walk + "1"));
@@ -59,10 +56,10 @@ void CEnemyInfoNode::Set(const CWave* wave) {
         if (group.enemy.stealth) {
             enemy->setColor(kStealthColor);
         }
-        enemy->setPosition(S(kPictureX), y);
+        enemy->setPosition(DesignLength(kPictureX), y);
         addChild(enemy);
-        AddLabel(this, "X " + std::to_string(group.count), kCountSize, engine::Point(S(kCountX), y),
-                 engine::Point(0, 0.5f));
+        AddLabel(this, "X " + std::to_string(group.count), kCountSize,
+                 engine::Point(DesignLength(kCountX), y), engine::Point(0, 0.5f));
         drop += kRowStep;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "battle/BattleScene.h"
 #include "battle/SpriteNode.h"
+#include "ui/DesignPoint.h"
 
 namespace {
 
@@ -10,10 +11,6 @@ constexpr int kTitleSize = 30;
 constexpr int kTitleY = 85;
 constexpr int kTextSize = 20;
 constexpr int kFirstLineY = 25;
-
-float S(int designUnits) {
-    return float(ScaleValue(designUnits));
-}
 
 }  // namespace
 
@@ -24,10 +21,11 @@ CLoadFailBox* CLoadFailBox::Show(engine::Node* scene, const LoadFailAnswer& answ
 CLoadFailBox::CLoadFailBox(engine::Node* scene, const LoadFailAnswer& answer)
     : CMessageBox<LoadFailAnswer>(scene, answer, "messagebox", "Ok") {
     const engine::Point centre(0.5f, 0.5f);
-    CSpriteNode::AddLabel(this, kTitle, kTitleSize, engine::Point(0, S(kTitleY)), centre);
+    CSpriteNode::AddLabel(this, kTitle, kTitleSize, engine::Point(0, DesignLength(kTitleY)),
+                          centre);
     int y = kFirstLineY;
     for (const char* line : kLines) {
-        CSpriteNode::AddLabel(this, line, kTextSize, engine::Point(0, S(y)), centre);
+        CSpriteNode::AddLabel(this, line, kTextSize, engine::Point(0, DesignLength(y)), centre);
         y -= kTextSize + kTextSize / 4;
     }
 }

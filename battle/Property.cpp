@@ -1,7 +1,7 @@
 #include "battle/Property.h"
 
 #include "engine/menu/Menu.h"
-#include "foundation/ScaleValue.h"
+#include "ui/DesignPoint.h"
 #include "ui/MenuItemFrame.h"
 
 namespace {
@@ -23,11 +23,11 @@ CProperty::CProperty(CPropertyCallBack* callback, int radius)
     addChild(menu);
     CMenuItemFrame* sell =
         CMenuItemFrame::itemFromNormalFrame("sellicon", this, menu_selector(CProperty::OnSell), 3);
-    sell->setPosition(static_cast<float>(ScaleValue(-kButtonOffset)), 0);
+    sell->setPosition(DesignLength(-kButtonOffset), 0);
     menu->addChild(sell);
     CMenuItemFrame* upgrade = CMenuItemFrame::itemFromNormalFrame(
         "upgradeicon", this, menu_selector(CProperty::OnUpgrade), 3);
-    upgrade->setPosition(static_cast<float>(ScaleValue(kButtonOffset)), 0);
+    upgrade->setPosition(DesignLength(kButtonOffset), 0);
     menu->addChild(upgrade);
 }
 

@@ -1,7 +1,7 @@
 #include "battle/ResultNode.h"
 
-#include "foundation/ScaleValue.h"
 #include "state/Money.h"
+#include "ui/DesignPoint.h"
 #include "ui/FrameMgr.h"
 #include "ui/MoneyInfo.h"
 
@@ -20,10 +20,6 @@ constexpr int kStarStep = 20;
 constexpr int kStars = 5;
 constexpr int kTapY = 30;
 
-float S(int designUnits) {
-    return float(ScaleValue(designUnits));
-}
-
 }  // namespace
 
 CResultNode* CResultNode::CreateInstance(const Param& param) {
@@ -35,23 +31,24 @@ CResultNode::CResultNode(const Param& param) : CSpriteNode("messagebox"), m_para
     const engine::Point centre(0.5f, 0.5f);
     const engine::Point left(0, 0.5f);
     AddLabel(this, param.victory ? "VICTORY" : "DEFEAT", kTitleSize,
-             engine::Point(size.width / 2, size.height - S(kTitleDrop)), centre);
+             engine::Point(size.width / 2, size.height - DesignLength(kTitleDrop)), centre);
 
-    const float reward = size.height - S(kRewardDrop);
-    AddLabel(this, "Reward:", kTextSize, engine::Point(S(kLeft), reward), left);
+    const float reward = size.height - DesignLength(kRewardDrop);
+    AddLabel(this, "Reward:", kTextSize, engine::Point(DesignLength(kLeft), reward), left);
     CMoneyInfo* medals = CMoneyInfo::Node();
     medals->SetMoney(CMoney(0, param.medals));
-    medals->setPosition(S(kMoneyX), reward);
+    medals->setPosition(DesignLength(kMoneyX), reward);
     addChild(medals);
 
-    const float rank = size.height - S(kRankDrop);
-    AddLabel(this, "Rank  :", kTextSize, engine::Point(S(kLeft), rank), left);
+    const float rank = size.height - DesignLength(kRankDrop);
+    AddLabel(this, "Rank  :", kTextSize, engine::Point(DesignLength(kLeft), rank), left);
     for (int i = 0; i < kStars; ++i) {
         engine::Sprite* star = engine::Sprite::create();
         star->setDisplayFrame(CFrameMgr::Instance()->GetFrame(i < param.rank ? "rank1" : "rank2"));
-        star->setPosition(S(kStarX + kStarStep * i), rank);
+        star->setPosition(DesignLength(kStarX + kStarStep * i), rank);
         addChild(star);
     }
 
-    AddLabel(this, "Tap to continue", kTextSize, engine::Point(size.width / 2, S(kTapY)), centre);
+    AddLabel(this, "Tap to continue", kTextSize, engine::Point(size.width / 2, DesignLength(kTapY)),
+             centre);
 }

@@ -13,9 +13,9 @@
 #include "engine/actions/Animation.h"
 #include "engine/actions/RepeatForever.h"
 #include "foundation/Audio.h"
-#include "foundation/ScaleValue.h"
 #include "foundation/TouchHelper.h"
 #include "state/GData.h"
+#include "ui/DesignPoint.h"
 
 using Globaldef::SoliderInfo;
 
@@ -64,7 +64,7 @@ Globaldef::DIRECTION Facing(int c) {
 
 // The aura radius of a level: its range in board pixels.
 int AuraRadius(const SoliderInfo& info) {
-    return Numeric::ToInt(info.range * 40.0f * static_cast<float>(ScaleValue(1)));
+    return Numeric::ToInt(info.range * 40.0f * DesignLength(1));
 }
 
 }  // namespace
@@ -99,8 +99,8 @@ CSolider::CSolider(Globaldef::SOLIDER_TYPE kind, const Globaldef::Point& tile)
     ShowStar(0);
     const engine::Size& size = getContentSize();
     m_star->setScale(kStarScale);
-    m_star->setPosition(size.width / 2 + static_cast<float>(ScaleValue(kStarOffset)),
-                        size.height / 2 - static_cast<float>(ScaleValue(kStarOffset)));
+    m_star->setPosition(size.width / 2 + DesignLength(kStarOffset),
+                        size.height / 2 - DesignLength(kStarOffset));
     addChild(m_star);
 
     if (info.assistant) {
@@ -233,7 +233,7 @@ void CSolider::OnUpgrade() {
     auto* dialog = CSoliderProperty<UpgradeCall>::CreateInstance(
         UpgradeCall(this, &CSolider::OnUpgradeClick), GetRealSoliderInfos(), m_level);
     scene->addChild(dialog);
-    dialog->setPosition(static_cast<float>(ScaleValue(240)), static_cast<float>(ScaleValue(160)));
+    dialog->setPosition(DesignPoint(240, 160));
 }
 
 void CSolider::OnUpgradeClick(void* /*sender*/, int level) {

@@ -6,9 +6,9 @@
 #include "content/MapData.h"
 #include "content/Numeric.h"
 #include "content/SoliderData.h"
-#include "foundation/ScaleValue.h"
 #include "foundation/TouchHelper.h"
 #include "state/GData.h"
+#include "ui/DesignPoint.h"
 
 namespace {
 
@@ -83,8 +83,7 @@ bool CSoliderMgr::TouchBegan(engine::Touch* touch) {
         return true;
     }
     m_selected = solider;
-    const int radius =
-        Numeric::ToInt(solider->GetRange() * 40.0f * static_cast<float>(ScaleValue(1)));
+    const int radius = Numeric::ToInt(solider->GetRange() * 40.0f * DesignLength(1));
     if (m_ring) {
         m_ring->SetR(radius);
         m_ring->setVisible(true);

@@ -13,6 +13,7 @@
 #include "foundation/Help.h"
 #include "foundation/ScaleValue.h"
 #include "foundation/TouchHelper.h"
+#include "ui/DesignPoint.h"
 #include "ui/FrameMgr.h"
 #include "ui/Label.h"
 #include "ui/MenuItemFrame.h"
@@ -38,18 +39,13 @@ constexpr int kExtraX = kValueX + 50;
 constexpr int kExtraTop = 190;
 constexpr int kExtraStep = 12;
 constexpr int kPairOffset = 16;  // a changed value's two numbers stand this far left and right
-constexpr engine::Point kUpgradeAt{80, 28};
-constexpr engine::Point kCloseAt{220, 28};
-constexpr engine::Point kNameAt{150, 230};
-constexpr engine::Point kFeeAt{150, 208};
-constexpr engine::Point kSingleChoiceAt{150, 75};
-constexpr engine::Point kFirstChoiceAt{100, 75};
-constexpr engine::Point kSecondChoiceAt{200, 75};
-
-engine::Point Scaled(const engine::Point& p) {
-    const float scale = static_cast<float>(ScaleValue(1));
-    return {p.x * scale, p.y * scale};
-}
+constexpr DesignPoint kUpgradeAt{80, 28};
+constexpr DesignPoint kCloseAt{220, 28};
+constexpr DesignPoint kNameAt{150, 230};
+constexpr DesignPoint kFeeAt{150, 208};
+constexpr DesignPoint kSingleChoiceAt{150, 75};
+constexpr DesignPoint kFirstChoiceAt{100, 75};
+constexpr DesignPoint kSecondChoiceAt{200, 75};
 
 // Red when a's magnitude is the larger, green when b's is, white when they are equal.
 engine::Color3B GetColor(double a, double b) {
@@ -202,11 +198,11 @@ CSoliderProperty<CallBack>::CSoliderProperty(const CallBack& callback,
     m_menu = engine::Menu::create();
     m_upgrade = CMenuItemFrame::itemFromNormalFrame(
         "Upgrade", this, menu_selector(CSoliderProperty::OnButtonUpgrade), 3);
-    m_upgrade->setPosition(Scaled(kUpgradeAt));
+    m_upgrade->setPosition(kUpgradeAt);
     m_menu->addChild(m_upgrade);
     m_close = CMenuItemFrame::itemFromNormalFrame(
         "Close", this, menu_selector(CSoliderProperty::OnButtonClose), 3);
-    m_close->setPosition(Scaled(kCloseAt));
+    m_close->setPosition(kCloseAt);
     m_menu->addChild(m_close);
     m_menu->setPosition(0, 0);
     m_picture->addChild(m_menu, kMenuZ);
@@ -271,9 +267,8 @@ template <class CallBack>
 bool CSoliderProperty<CallBack>::TouchBegan(engine::Touch* touch) {
     const engine::Point screen = TouchHelper::GetGlTouchPoint(touch);
     const engine::Size& size = m_pictureRect.size;
-    const engine::Point point(
-        screen.x - (static_cast<float>(ScaleValue(kDesignWidth)) - size.width) / 2,
-        screen.y - (static_cast<float>(ScaleValue(kDesignHeight)) - size.height) / 2);
+    const engine::Point point(screen.x - (DesignLength(kDesignWidth) - size.width) / 2,
+                              screen.y - (DesignLength(kDesignHeight) - size.height) / 2);
     // Only a button that reacts lets the touch through to the menu: anything else would reach
     // the screen under the dialog.
     for (CMenuItemFrame* button : {m_upgrade, m_close, m_items[0], m_items[1]}) {
@@ -388,11 +383,11 @@ void CSoliderProperty<CallBack>::InitUpgradeType() {
 }
 
 template <class CallBack>
-void CSoliderProperty<CallBack>::AddChoice(int level, engine::Point position,
+void CSoliderProperty<CallBack>::AddChoice(int level, DesignPoint position,
                                            engine::SEL_MenuHandler handler) {
     const std::string& picture = Entry(level).filename;
     CMenuItemFrame* item = CMenuItemFrame::itemFromNormalFrame(picture + "_l_1", this, handler, 3);
-    item->setPosition(Scaled(position));
+    item->setPosition(position);
     m_menu->addChild(item, 0);
     m_items[m_positions.size()] = item;
     m_positions.push_back(position);
@@ -417,7 +412,7 @@ void CSoliderProperty<CallBack>::SelectUpgrade(int i) {
         }
     }
     if (m_marker != nullptr) {
-        m_marker->setPosition(Scaled(m_positions[static_cast<std::size_t>(i)]));
+        m_marker->setPosition(m_positions[static_cast<std::size_t>(i)]);
     }
     m_items[i]->RunAnimation(m_animations[static_cast<std::size_t>(i)], kChoiceDelay);
     if (CMenuItemFrame* other = m_items[1 - i]) {
@@ -489,7 +484,7 @@ void CSoliderProperty<CallBack>::ShowExtra() {
     const SoliderInfo& shown = Entry(level);
     const std::vector<ExtraLine> lines =
         shown.assistant ? AuraLines(current, shown, Entry(level - 1)) : AttackLines(current, shown);
-    float y = kExtraTop;
+    int y = kExtraTop;
     for (const ExtraLine& line : lines) {
         AddLabel(line.text, {kExtraX, y}, kLabelSize, line.colour, true);
         y -= kExtraStep;
@@ -497,7 +492,7 @@ void CSoliderProperty<CallBack>::ShowExtra() {
 }
 
 template <class CallBack>
-CLabel* CSoliderProperty<CallBack>::AddLabel(const std::string& text, engine::Point point, int size,
+CLabel* CSoliderProperty<CallBack>::AddLabel(const std::string& text, DesignPoint point, int size,
                                              const engine::Color3B& colour, bool left) {
     CLabel* label = CLabel::labelWithValue(text);
     if (label == nullptr) {
@@ -505,7 +500,7 @@ CLabel* CSoliderProperty<CallBack>::AddLabel(const std::string& text, engine::Po
     }
     label->SetSize(0.6f * static_cast<float>(size), static_cast<float>(size));
     label->setAnchorPoint(left ? engine::Point(0.0f, 0.5f) : engine::Point(0.5f, 0.5f));
-    label->setPosition(Scaled(point));
+    label->setPosition(point);
     label->setColor(colour);
     m_picture->addChild(label, 0);
     m_labels.push_back(label);
@@ -513,10 +508,9 @@ CLabel* CSoliderProperty<CallBack>::AddLabel(const std::string& text, engine::Po
 }
 
 template <class CallBack>
-void CSoliderProperty<CallBack>::AddLabelInt(int current, int shown, engine::Point point,
-                                             int size) {
+void CSoliderProperty<CallBack>::AddLabelInt(int current, int shown, DesignPoint point, int size) {
     const engine::Color3B colour = GetColor(current, shown);
-    const engine::Point first(point.x - kPairOffset, point.y);
+    const DesignPoint first(point.x - kPairOffset, point.y);
     if (current == shown) {
         AddLabel(Decimal(shown), first, size, colour, true);
         return;
@@ -526,10 +520,10 @@ void CSoliderProperty<CallBack>::AddLabelInt(int current, int shown, engine::Poi
 }
 
 template <class CallBack>
-void CSoliderProperty<CallBack>::AddLabelFloat(float current, float shown, engine::Point point,
+void CSoliderProperty<CallBack>::AddLabelFloat(float current, float shown, DesignPoint point,
                                                int size) {
     const engine::Color3B colour = GetColor(current, shown);
-    const engine::Point first(point.x - kPairOffset, point.y);
+    const DesignPoint first(point.x - kPairOffset, point.y);
     if (shown - kTolerance < current && current < shown + kTolerance) {
         AddLabel(TwoPlaces(shown), first, size, colour, true);
         return;

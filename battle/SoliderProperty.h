@@ -21,6 +21,7 @@
 #include "engine/scene/Node.h"
 #include "engine/touch/TouchDelegate.h"
 #include "state/GData.h"
+#include "ui/DesignPoint.h"
 
 class CLabel;
 class CMenuItemFrame;
@@ -85,7 +86,7 @@ private:
     void SetUpgradeState();
 
     void InitUpgradeType();
-    void AddChoice(int level, engine::Point position, engine::SEL_MenuHandler handler);
+    void AddChoice(int level, DesignPoint position, engine::SEL_MenuHandler handler);
     void SelectUpgrade(int i);
 
     void ShowData();
@@ -95,11 +96,11 @@ private:
     void ShowName();
     void ShowPrice();
     void ShowExtra();
-    // Labels on the picture; points and size in design units.
-    CLabel* AddLabel(const std::string& text, engine::Point point, int size,
+    // Labels on the picture at design points; the glyph size in view points.
+    CLabel* AddLabel(const std::string& text, DesignPoint point, int size,
                      const engine::Color3B& colour, bool left);
-    void AddLabelInt(int current, int shown, engine::Point point, int size);
-    void AddLabelFloat(float current, float shown, engine::Point point, int size);
+    void AddLabelInt(int current, int shown, DesignPoint point, int size);
+    void AddLabelFloat(float current, float shown, DesignPoint point, int size);
 
     std::vector<CLabel*> m_labels;  // children of the picture
     engine::Menu* m_menu = nullptr;
@@ -113,7 +114,7 @@ private:
     int m_level;
     bool m_shown = true;
     int m_branch = -1;
-    std::vector<engine::Point> m_positions;
+    std::vector<DesignPoint> m_positions;
     std::vector<std::string> m_animations;
     engine::Rect m_pictureRect;
     bool m_hasNext;

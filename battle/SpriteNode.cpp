@@ -1,6 +1,6 @@
 #include "battle/SpriteNode.h"
 
-#include "foundation/ScaleValue.h"
+#include "ui/DesignPoint.h"
 #include "ui/FrameMgr.h"
 #include "ui/Label.h"
 
@@ -15,13 +15,13 @@ CSpriteNode::CSpriteNode(const char* frame) {
     setDisplayFrame(CFrameMgr::Instance()->GetFrame(frame));
 }
 
-CLabel* CSpriteNode::AddLabel(engine::Node* parent, const std::string& text, int size,
+CLabel* CSpriteNode::AddLabel(engine::Node* parent, const std::string& text, int designSize,
                               const engine::Point& point, const engine::Point& anchor) {
     CLabel* label = CLabel::labelWithValue(text);
     if (label == nullptr) {
         return nullptr;
     }
-    const float height = float(ScaleValue(size));
+    const float height = DesignLength(designSize);
     label->SetSize(kGlyphAspect * height, height);
     label->setAnchorPoint(anchor);
     label->setPosition(point);

@@ -12,10 +12,10 @@ class CLabel;
 
 class CSpriteNode : public engine::Sprite {
 public:
-    // A text label in the default font whose glyphs are 0.6 x size wide and size high (size in
-    // design units), anchored at anchor, at a point of the parent (in pixels), added to the
+    // A text label in the default font whose glyphs are 0.6 x designSize wide and designSize
+    // high (design units), anchored at anchor, at a point of the parent (in pixels), added to the
     // parent; null, adding nothing, when the font is missing.
-    static CLabel* AddLabel(engine::Node* parent, const std::string& text, int size,
+    static CLabel* AddLabel(engine::Node* parent, const std::string& text, int designSize,
                             const engine::Point& point, const engine::Point& anchor);
 
 protected:

@@ -8,6 +8,7 @@
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "foundation/ScaleValue.h"
+#include "ui/DesignPoint.h"
 #include "ui/Label.h"
 
 namespace {
@@ -104,8 +105,9 @@ engine::Sprite* CTileBoard::AddSprite(const char* frame, const engine::Point& po
     return sprite;
 }
 
-CLabel* CTileBoard::AddLabel(const char* text, int size, const engine::Point& point) {
-    CLabel* label = CSpriteNode::AddLabel(this, text, size, ToNode(point), engine::Point(0, 0.5f));
+CLabel* CTileBoard::AddLabel(const char* text, int designSize, const engine::Point& point) {
+    CLabel* label =
+        CSpriteNode::AddLabel(this, text, designSize, ToNode(point), engine::Point(0, 0.5f));
     const std::size_t length = std::string(text).size();
     if (label == nullptr || length == 0) {
         return label;
@@ -127,7 +129,7 @@ void CTileBoard::AddArrow(DIRECTION side, int offset) {
     float rotation = 0;
     switch (side) {
         case DIR_LEFT:
-            at = engine::Point(-float(ScaleValue(kArrowSide)), along);
+            at = engine::Point(-DesignLength(kArrowSide), along);
             rotation = -90;
             break;
         case DIR_RIGHT:

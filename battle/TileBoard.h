@@ -24,10 +24,10 @@ public:
     // A sprite of the frame (its full name, an empty sprite when there is none) at a point
     // measured in pixels from the panel's left edge and bottom.
     engine::Sprite* AddSprite(const char* frame, const engine::Point& point);
-    // A text line of glyphs 0.6 x size by size (design units), its left middle at the point. A
-    // text that would run into the right cap is broken at spaces and goes on in further lines
-    // below, left-aligned.
-    CLabel* AddLabel(const char* text, int size, const engine::Point& point);
+    // A text line of glyphs 0.6 x designSize by designSize (design units), its left middle at
+    // the point. A text that would run into the right cap is broken at spaces and goes on in
+    // further lines below, left-aligned.
+    CLabel* AddLabel(const char* text, int designSize, const engine::Point& point);
     // "arrow.png" outside the panel on that side, offset pixels along it, pointing outwards.
     void AddArrow(DIRECTION side, int offset);
 

@@ -1,6 +1,7 @@
 #include "battle/Tips.h"
 
 #include "foundation/ScaleValue.h"
+#include "ui/DesignPoint.h"
 
 namespace {
 
@@ -15,15 +16,11 @@ struct Row {
     const char* text;
 };
 
-engine::Point At(int x, int y) {
-    return engine::Point(float(ScaleValue(x)), float(ScaleValue(y)));
-}
-
 // One icon with its text per row, top row first; the icons scaled by iconScale.
 void AddRows(CTileBoard* board, const Row (&rows)[3], float iconScale) {
     for (int i = 0; i < 3; ++i) {
-        board->AddSprite(rows[i].icon, At(kIconX, kRows[i]))->setScale(iconScale);
-        board->AddLabel(rows[i].text, kTextSize, At(kTextX, kRows[i]));
+        board->AddSprite(rows[i].icon, DesignPoint(kIconX, kRows[i]))->setScale(iconScale);
+        board->AddLabel(rows[i].text, kTextSize, DesignPoint(kTextX, kRows[i]));
     }
 }
 
@@ -80,7 +77,7 @@ CHighlandTips::CHighlandTips() : CTileBoard(ScaleValue(280)) {
                  {46, "Damage(A): Damage to air force"},
                  {26, "Critical Hit: Double damage"}};
     for (const auto& line : lines) {
-        AddLabel(line.text, kTextSize, At(kX, line.y));
+        AddLabel(line.text, kTextSize, DesignPoint(kX, line.y));
     }
     AddArrow(DIR_LEFT, GetH() / 2);
 }

@@ -4,9 +4,9 @@
 #include "battle/Map.h"
 #include "content/Numeric.h"
 #include "engine/scene/Node.h"
-#include "foundation/ScaleValue.h"
 #include "foundation/TouchHelper.h"
 #include "state/GData.h"
+#include "ui/DesignPoint.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ float GameSpeed() {
 // The squared radius of range tiles around a tile's centre, in board units, a tenth more so
 // that an enemy at exactly the range's distance counts as inside.
 float Threshold(float range) {
-    const float tile = static_cast<float>(ScaleValue(40));
+    const float tile = DesignLength(40);
     return static_cast<float>(static_cast<double>(range * range * tile * tile) + 0.1);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/sprite/Sprite.h"
-#include "foundation/ScaleValue.h"
+#include "ui/DesignPoint.h"
 #include "ui/FrameMgr.h"
 #include "ui/Label.h"
 
@@ -41,7 +41,7 @@ void CBattleItem::Set(int campaign, int battle, int rank) {
         m_label = CLabel::labelWithValue(0);
         if (m_label != nullptr) {
             addChild(m_label);
-            m_label->setPosition(float(ScaleValue(kLabelX)), float(ScaleValue(kLabelY)));
+            m_label->setPosition(DesignPoint(kLabelX, kLabelY));
             m_label->setScale(kLabelScale);
         }
     }
@@ -57,8 +57,7 @@ void CBattleItem::Set(int campaign, int battle, int rank) {
             }
             addChild(star);
             star->setScale(kStarScale);
-            star->setPosition(float(ScaleValue(kStarLeft + kStarStep * i)),
-                              float(ScaleValue(kStarY)));
+            star->setPosition(DesignLength(kStarLeft + kStarStep * i), DesignLength(kStarY));
             m_stars.push_back(star);
         }
     }

@@ -5,8 +5,8 @@
 #include "engine/actions/Animation.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/sprite/Sprite.h"
-#include "foundation/ScaleValue.h"
 #include "state/GStorageData.h"
+#include "ui/DesignPoint.h"
 #include "ui/FrameMgr.h"
 
 namespace {
@@ -49,7 +49,7 @@ void CCampaignItem::ShowStar(float average) {
         }
         addChild(star);
         star->setScale(kStarScale);
-        star->setPosition(float(ScaleValue(kStarLeft + kStarStep * i)), 0);
+        star->setPosition(DesignLength(kStarLeft + kStarStep * i), 0);
     }
 }
 

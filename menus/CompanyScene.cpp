@@ -7,6 +7,7 @@
 #include "foundation/Audio.h"
 #include "foundation/ScaleValue.h"
 #include "menus/SceneCode.h"
+#include "ui/DesignPoint.h"
 #include "ui/Rect.h"
 #include "ui/SceneCallBack.h"
 
@@ -15,7 +16,7 @@ constexpr float kFadeInTime = 1.0f;
 }  // namespace
 
 CCompanyScene::CCompanyScene(CSceneCallBack* callback) : m_callback(callback) {
-    const engine::Point centre(float(ScaleValue(240)), float(ScaleValue(160)));
+    const engine::Point centre = DesignPoint(240, 160);
     CRect* white = CRect::CreateInstance(ScaleValue(480), ScaleValue(320),
                                          engine::Color4B{255, 255, 255, 255}, true);
     addChild(white);

@@ -9,7 +9,6 @@
 #include "foundation/Audio.h"
 #include "foundation/Help.h"
 #include "foundation/ScaleValue.h"
-#include "menus/DesignPoint.h"
 #include "menus/SceneCode.h"
 #include "menus/SlotMenuItem.h"
 #include "menus/SoliderMenuItem.h"
@@ -17,6 +16,7 @@
 #include "state/GData.h"
 #include "state/GStorageData.h"
 #include "ui/Bag.h"
+#include "ui/DesignPoint.h"
 #include "ui/Label.h"
 
 namespace {
@@ -63,8 +63,8 @@ CEquipScene::CEquipScene(CSceneCallBack* callback) : CShopBaseScene(callback, TY
         if (engine::Sprite* bar = AddSprite("towerbar", DesignPoint(360, 150), panel)) {
             bar->setRotation(90);
             engine::Rect rect = bar->getTextureRect();
-            rect.origin.x += float(ScaleValue(kBarCut));
-            rect.size.width -= float(ScaleValue(kBarCut));
+            rect.origin.x += DesignLength(kBarCut);
+            rect.size.width -= DesignLength(kBarCut);
             bar->setTextureRect(rect);
         }
     }
@@ -76,25 +76,25 @@ CEquipScene::CEquipScene(CSceneCallBack* callback) : CShopBaseScene(callback, TY
         CBaseScene::AddMenuItem(button, DesignPoint(kKindX, kKindTop - kKindStep * kind));
     }
 
-    m_name = AddLabel("NAME", engine::Point(310, 255), kGlyph);
+    m_name = AddLabelInDesign("NAME", DesignPoint(310, 255), kGlyph);
     if (m_name != nullptr) {
         m_name->setColor(kNameColor);
         m_name->setAnchorPoint(engine::Point(0.5f, 0.5f));
     }
     for (int row = 0; row <= ROW_VALUES; ++row) {
-        const float y = float(kRowTop - kRowStep * row);
-        CLabel* caption = AddLabel(kCaptions[row], engine::Point(kCaptionX, y), kGlyph);
+        const int y = kRowTop - kRowStep * row;
+        CLabel* caption = AddLabelInDesign(kCaptions[row], DesignPoint(kCaptionX, y), kGlyph);
         if (row == ROW_VALUES) {
             m_antiStealth = caption;
         } else {
-            m_values[row] = AddLabel("0", engine::Point(kValueX, y), kGlyph);
+            m_values[row] = AddLabelInDesign("0", DesignPoint(kValueX, y), kGlyph);
         }
     }
     Select(m_kinds.front());
 }
 
-CLabel* CEquipScene::AddLabel(const std::string& text, const engine::Point& point, int size) {
-    return CBaseScene::AddLabel(text, point * float(ScaleValue(1)), ScaleValue(size), nullptr);
+CLabel* CEquipScene::AddLabelInDesign(const std::string& text, DesignPoint point, int size) {
+    return AddLabel(text, point, ScaleValue(size), nullptr);
 }
 
 CEquipUnit& CEquipScene::CurrentUnit() const {

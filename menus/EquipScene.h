@@ -10,6 +10,7 @@
 
 #include "foundation/Fund.h"
 #include "menus/ShopBaseScene.h"
+#include "ui/DesignPoint.h"
 #include "ui/InfoDialog.h"
 #include "ui/ItemInfoNode.h"
 
@@ -44,7 +45,7 @@ public:
 
     // A text label of glyphs 0.6 x size by size at the point, both in design units, added to
     // the scene.
-    CLabel* AddLabel(const std::string& text, const engine::Point& point, int size);
+    CLabel* AddLabelInDesign(const std::string& text, DesignPoint point, int size);
 
     // Pressing the chosen kind again shows its next line; another kind becomes the chosen one.
     void Select(CSoliderMenuItem* button);

@@ -3,11 +3,11 @@
 #include "engine/platform/FileUtils.h"
 #include "foundation/Audio.h"
 #include "foundation/ScaleValue.h"
-#include "menus/DesignPoint.h"
 #include "menus/InAppProxy.h"
 #include "menus/PurchaseItem.h"
 #include "menus/SceneCode.h"
 #include "state/GStorageData.h"
+#include "ui/DesignPoint.h"
 #include "ui/MoneyInfo.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "foundation/Audio.h"
 #include "foundation/ScaleValue.h"
 #include "menus/BattleItem.h"
-#include "menus/DesignPoint.h"
 #include "menus/SceneCode.h"
 #include "platform/ShellCommand.h"
 #include "state/GData.h"
 #include "state/GStorageData.h"
+#include "ui/DesignPoint.h"
 #include "ui/Label.h"
 
 namespace {

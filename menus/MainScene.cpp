@@ -1,16 +1,12 @@
 #include "menus/MainScene.h"
 
 #include "foundation/Audio.h"
-#include "foundation/ScaleValue.h"
 #include "menus/OptionDialog.h"
 #include "menus/SceneCode.h"
 #include "platform/ShellCommand.h"
+#include "ui/DesignPoint.h"
 
 namespace {
-
-engine::Point Design(int x, int y) {
-    return {float(ScaleValue(x)), float(ScaleValue(y))};
-}
 
 // The buttons in one column, 46 design units apart; the last one a unit lower.
 constexpr int kButtonX = 238;
@@ -18,11 +14,14 @@ constexpr int kButtonX = 238;
 }  // namespace
 
 CMainScene::CMainScene(CSceneCallBack* callback) : CBaseScene(callback, false, false) {
-    AddSprite("main_background", Design(240, 160), nullptr);
-    AddMenuItem("start", this, menu_selector(CMainScene::OnContinue), Design(kButtonX, 222), 3);
-    AddMenuItem("option", this, menu_selector(CMainScene::OnOptions), Design(kButtonX, 176), 3);
-    AddMenuItem("main_review", this, menu_selector(CMainScene::OnReview), Design(kButtonX, 130), 3);
-    AddMenuItem("moregame", this, menu_selector(CMainScene::OnMore), Design(kButtonX, 85), 3);
+    AddSprite("main_background", DesignPoint(240, 160), nullptr);
+    AddMenuItem("start", this, menu_selector(CMainScene::OnContinue), DesignPoint(kButtonX, 222),
+                3);
+    AddMenuItem("option", this, menu_selector(CMainScene::OnOptions), DesignPoint(kButtonX, 176),
+                3);
+    AddMenuItem("main_review", this, menu_selector(CMainScene::OnReview),
+                DesignPoint(kButtonX, 130), 3);
+    AddMenuItem("moregame", this, menu_selector(CMainScene::OnMore), DesignPoint(kButtonX, 85), 3);
 }
 
 void CMainScene::OnClose() {

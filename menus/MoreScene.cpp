@@ -14,10 +14,10 @@
 #include "foundation/Ini.h"
 #include "foundation/ScaleValue.h"
 #include "foundation/TouchHelper.h"
-#include "menus/DesignPoint.h"
 #include "menus/SceneCode.h"
 #include "platform/Enviroment.h"
 #include "platform/ShellCommand.h"
+#include "ui/DesignPoint.h"
 #include "ui/Image.h"
 #include "ui/MenuItemFrame.h"
 

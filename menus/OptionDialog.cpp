@@ -2,17 +2,16 @@
 
 #include "engine/sprite/Sprite.h"
 #include "foundation/Audio.h"
-#include "foundation/ScaleValue.h"
 #include "state/GOptions.h"
+#include "ui/DesignPoint.h"
 
 namespace {
 
 constexpr float kMarkScale = 0.65f;
 
 // A mark at a design point counted from the picture's lower-left corner.
-engine::Sprite* AddMark(COptionBox& box, int x, int y) {
-    engine::Sprite* mark =
-        box.AddSprite("option_choose", engine::Point(float(ScaleValue(x)), float(ScaleValue(y))));
+engine::Sprite* AddMark(COptionBox& box, DesignPoint at) {
+    engine::Sprite* mark = box.AddSprite("option_choose", at);
     if (mark != nullptr) {
         mark->setScale(kMarkScale);
     }
@@ -31,8 +30,8 @@ void EmptyMessageCallback(void* /*box*/, int /*button*/) {}
 
 COptionDialog::COptionDialog(engine::Node* parent)
     : COptionBox(parent, &EmptyMessageCallback, "optiondialog", "Ok") {
-    m_music = AddMark(*this, 242, 145);
-    m_soundFx = AddMark(*this, 242, 93);
+    m_music = AddMark(*this, DesignPoint(242, 145));
+    m_soundFx = AddMark(*this, DesignPoint(242, 93));
     CGOptions* options = CGOptions::Instance();
     Show(m_soundFx, options->GetSoundFx());
     Show(m_music, options->GetMusic());

@@ -4,8 +4,8 @@
 
 #include "content/Numeric.h"
 #include "engine/sprite/Sprite.h"
-#include "menus/DesignPoint.h"
 #include "ui/BaseScene.h"
+#include "ui/DesignPoint.h"
 #include "ui/MoneyInfo.h"
 
 CPurchaseItem* CPurchaseItem::CreateInstance(const ProductInfo& product, engine::Ref* target,

@@ -2,9 +2,9 @@
 
 #include "foundation/Audio.h"
 #include "foundation/TouchRecord.h"
-#include "menus/DesignPoint.h"
 #include "menus/SceneCode.h"
 #include "ui/Bag.h"
+#include "ui/DesignPoint.h"
 #include "ui/ItemInfoNode.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "menus/SkillMenuItem.h"
 
 #include "engine/sprite/Sprite.h"
-#include "foundation/ScaleValue.h"
 #include "state/GameData.h"
 #include "ui/BaseScene.h"
+#include "ui/DesignPoint.h"
 #include "ui/Label.h"
 
 namespace {
@@ -52,18 +52,18 @@ void CSkillMenuItem::SetLevel(int savedLevel) {
         return;
     }
     m_label = AddLabel(m_level, kLevelSize,
-                       engine::Point(getContentSize().width / 2 - float(ScaleValue(kLevelLeft)),
-                                     float(ScaleValue(kLevelY))));
+                       engine::Point(getContentSize().width / 2 - DesignLength(kLevelLeft),
+                                     DesignLength(kLevelY)));
 }
 
 bool CSkillMenuItem::IsEnabled() const {
     return m_label != nullptr && m_label->isVisible();
 }
 
-CLabel* CSkillMenuItem::AddLabel(int value, int size, const engine::Point& point) {
+CLabel* CSkillMenuItem::AddLabel(int value, int designSize, const engine::Point& point) {
     CLabel* label = CLabel::labelWithValue(value);
     if (label != nullptr) {
-        label->setScale(float(size) / float(CLabel::kDefaultCell));
+        label->setScale(float(designSize) / float(CLabel::kDefaultCell));
         label->setPosition(point);
         addChild(label);
     }

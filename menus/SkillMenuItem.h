@@ -34,8 +34,9 @@ public:
     int GetLevel() const { return m_level; }
     const std::string& GetName() const { return m_name; }
 
-    // A number label of the value, scaled size / 20, added at the point.
-    CLabel* AddLabel(int value, int size, const engine::Point& point);
+    // A number label of the value, scaled designSize / 20 (its glyphs designSize design units
+    // high), added at the point.
+    CLabel* AddLabel(int value, int designSize, const engine::Point& point);
     // A sprite of the frame name + ".png" added at the point; null without the frame.
     engine::Sprite* AddSprite(const std::string& name, const engine::Point& point);
 

@@ -9,6 +9,7 @@
 #include "foundation/ScaleValue.h"
 #include "state/GStorageData.h"
 #include "ui/BagItem.h"
+#include "ui/DesignPoint.h"
 #include "ui/FrameMgr.h"
 #include "ui/MenuItemFrame.h"
 #include "ui/MoneyInfo.h"
@@ -26,10 +27,6 @@ constexpr int kCellsBottom = 34;
 constexpr int kCellsRight = kCellsLeft + CBag::kColumns * kCellWidth;
 constexpr int kCellsTop = kCellsBottom + CBag::kRows * kCellHeight;
 
-engine::Point Scaled(int x, int y) {
-    return engine::Point(float(ScaleValue(x)), float(ScaleValue(y)));
-}
-
 }  // namespace
 
 CBag* CBag::CreateInstance(const std::string& frameName) {
@@ -43,11 +40,11 @@ void CBag::Init(const std::string& frameName) {
             engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName))) {
         setAnchorPoint(engine::Point(0.5f, 0.5f));
     }
-    m_pre = AddMenuItem("Pre", this, menu_selector(CBag::OnPre), Scaled(28, 20), 3);
-    m_next = AddMenuItem("Next", this, menu_selector(CBag::OnNext), Scaled(358, 20), 3);
+    m_pre = AddMenuItem("Pre", this, menu_selector(CBag::OnPre), DesignPoint(28, 20), 3);
+    m_next = AddMenuItem("Next", this, menu_selector(CBag::OnNext), DesignPoint(358, 20), 3);
     m_money = CMoneyInfo::Node();
     addChild(m_money);
-    m_money->setPosition(Scaled(170, 20));
+    m_money->setPosition(DesignPoint(170, 20));
     m_money->SetMoney(CGStorageData::Instance().money);
     m_pre->setEnabled(false);
     m_next->setEnabled(false);
@@ -56,7 +53,7 @@ void CBag::Init(const std::string& frameName) {
         const int column = cell % kColumns;
         m_cells[cell] = CBagItem::CreateInstance("square1.png");
         m_cells[cell]->setPosition(
-            Scaled(kFirstCellX + kCellWidth * column, kFirstCellY - kCellHeight * row));
+            DesignPoint(kFirstCellX + kCellWidth * column, kFirstCellY - kCellHeight * row));
         addChild(m_cells[cell]);
     }
     CGData::Instance().Join(this);
@@ -114,13 +111,13 @@ int CBag::GetBagPos(const engine::Point& point) const {
     const engine::Size& size = getTextureRect().size;
     const float x = point.x - getPosition().x + size.width / 2;
     const float y = point.y - getPosition().y + size.height / 2;
-    if (x < float(ScaleValue(kCellsLeft)) || x >= float(ScaleValue(kCellsRight)) ||
-        y < float(ScaleValue(kCellsBottom)) || y >= float(ScaleValue(kCellsTop))) {
+    if (x < DesignLength(kCellsLeft) || x >= DesignLength(kCellsRight) ||
+        y < DesignLength(kCellsBottom) || y >= DesignLength(kCellsTop)) {
         return -1;
     }
-    const int column = Numeric::ToInt(x - float(ScaleValue(kCellsLeft))) / ScaleValue(kCellWidth);
+    const int column = Numeric::ToInt(x - DesignLength(kCellsLeft)) / ScaleValue(kCellWidth);
     const int rowFromBottom =
-        Numeric::ToInt(y - float(ScaleValue(kCellsBottom))) / ScaleValue(kCellHeight);
+        Numeric::ToInt(y - DesignLength(kCellsBottom)) / ScaleValue(kCellHeight);
     return ToRealItemPos((kRows - 1 - rowFromBottom) * kColumns + column);
 }
 

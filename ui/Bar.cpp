@@ -4,8 +4,8 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/menu/Menu.h"
 #include "engine/sprite/SpriteFrameCache.h"
-#include "foundation/ScaleValue.h"
 #include "ui/BarItem.h"
+#include "ui/DesignPoint.h"
 #include "ui/MenuItemFrame.h"
 
 namespace {
@@ -50,7 +50,7 @@ void CBar::AddControl(const std::string& controlName, const std::string& closedI
         CMenuItemFrame::itemFromNormalFrame(controlName, this, menu_selector(CBar::OnCtrlClick), 3);
     m_ctrlMenu = engine::Menu::createWithItem(m_ctrlButton);
     const engine::Size button = m_ctrlButton->GetRect().size;
-    const float overlap = float(ScaleValue(kCtrlOverlap));
+    const float overlap = DesignLength(kCtrlOverlap);
     m_ctrlMenu->setPosition(getTextureRect().size.width - button.width / 2,
                             float(m_travel) + button.height / 2 - overlap);
     addChild(m_ctrlMenu);

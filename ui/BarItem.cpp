@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/sprite/SpriteFrameCache.h"
-#include "foundation/ScaleValue.h"
 #include "foundation/Text.h"
+#include "ui/DesignPoint.h"
 #include "ui/FrameMgr.h"
 
 namespace {
@@ -23,7 +23,7 @@ CBarItem::CBarItem(const std::string& name) {
     if (!initWithSpriteFrame(frame)) {
         setAnchorPoint(engine::Point(0.5f, 0.5f));
     }
-    const float least = float(ScaleValue(kMinTouchSide));
+    const float least = DesignLength(kMinTouchSide);
     m_touchRect = getTextureRect();
     m_touchRect.size.width = std::max(m_touchRect.size.width, least);
     m_touchRect.size.height = std::max(m_touchRect.size.height, least);

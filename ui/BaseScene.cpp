@@ -6,8 +6,8 @@
 #include "engine/menu/Menu.h"
 #include "engine/sprite/Sprite.h"
 #include "foundation/Audio.h"
-#include "foundation/ScaleValue.h"
 #include "foundation/Text.h"
+#include "ui/DesignPoint.h"
 #include "ui/FrameMgr.h"
 #include "ui/Label.h"
 #include "ui/MenuItemFrame.h"
@@ -38,7 +38,7 @@ CBaseScene::CBaseScene(CSceneCallBack* callback, bool exitButton, bool touch)
         CMenuItemFrame* exit = CMenuItemFrame::itemFromNormalFrame(
             "exit", this, menu_selector(CBaseScene::CloseClick), 3);
         if (exit->GetSprite() != nullptr) {
-            AddMenuItem(exit, engine::Point(float(ScaleValue(kExitX)), float(ScaleValue(kExitY))));
+            AddMenuItem(exit, DesignPoint(kExitX, kExitY));
             exit->setScale(kExitScale);
         }
     }

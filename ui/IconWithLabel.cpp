@@ -2,7 +2,7 @@
 
 #include "content/Numeric.h"
 #include "engine/sprite/Sprite.h"
-#include "foundation/ScaleValue.h"
+#include "ui/DesignPoint.h"
 #include "ui/ImagePackage.h"
 #include "ui/Label.h"
 
@@ -29,10 +29,10 @@ CIconWithLabel::CIconWithLabel(engine::Node* parent, ImagePackageInterface& atla
     if (label == nullptr) {
         return;
     }
-    label->SetSize(float(ScaleValue(kGlyphWidth)), float(ScaleValue(kGlyphHeight)));
+    label->SetSize(DesignLength(kGlyphWidth), DesignLength(kGlyphHeight));
     const engine::Size& size = m_icon->getTextureRect().size;
     m_icon->addChild(label);
-    label->setPosition(size.width + float(ScaleValue(kGap)), size.height * 0.5f);
+    label->setPosition(size.width + DesignLength(kGap), size.height * 0.5f);
 }
 
 void CIconWithLabel::setPosition(const engine::Point& point) {
@@ -40,7 +40,7 @@ void CIconWithLabel::setPosition(const engine::Point& point) {
         return;
     }
     const engine::Size& size = m_icon->getTextureRect().size;
-    m_icon->setPosition(point.x + float(ScaleValue(kGap)) + size.width * 0.5f,
+    m_icon->setPosition(point.x + DesignLength(kGap) + size.width * 0.5f,
                         point.y + size.height * 0.5f);
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "foundation/ScaleValue.h"
+#include "ui/DesignPoint.h"
 #include "ui/Label.h"
 #include "ui/MessageBox.h"
 
@@ -19,13 +19,13 @@ public:
         if (label == nullptr) {
             return;
         }
-        const float glyph = float(ScaleValue(20));
+        const float glyph = DesignLength(20);
         label->SetSize(0.6f * glyph, glyph);
         this->addChild(label);
         // (150, 150) from the picture's lower-left corner.
         const engine::Size& picture = this->GetPictureRect().size;
-        label->setPosition(float(ScaleValue(150)) - picture.width / 2,
-                           float(ScaleValue(150)) - picture.height / 2);
+        label->setPosition(DesignLength(150) - picture.width / 2,
+                           DesignLength(150) - picture.height / 2);
         label->setAnchorPoint(engine::Point(0.5f, 0.5f));
     }
 };

@@ -7,6 +7,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/menu/Menu.h"
 #include "foundation/ScaleValue.h"
+#include "ui/DesignPoint.h"
 #include "ui/Label.h"
 #include "ui/MenuItemFrame.h"
 #include "ui/MoneyInfo.h"
@@ -71,7 +72,7 @@ CItemInfoNode::CItemInfoNode(CItemInfoNodeCallBack& callback, const Item& item, 
     m_price->SetMoney(CMoney(item.buy_gold, item.buy_jewel));
     m_inner->addChild(m_price);
     m_price->setPosition(float(m_width / 2 - ScaleValue(kPriceLeft)),
-                         top - float(ScaleValue(kPriceDrop)));
+                         top - DesignLength(kPriceDrop));
     m_price->setScale(kPriceScale);
 
     AddButtons(button1, button2);
@@ -79,8 +80,8 @@ CItemInfoNode::CItemInfoNode(CItemInfoNodeCallBack& callback, const Item& item, 
 
 void CItemInfoNode::CalcSize() {
     const engine::Size text = m_label != nullptr ? m_label->GetContentSize() : engine::Size();
-    m_width = Numeric::ToInt(text.width + float(ScaleValue(kPadding)));
-    m_height = Numeric::ToInt(text.height + float(ScaleValue(kPadding)));
+    m_width = Numeric::ToInt(text.width + DesignLength(kPadding));
+    m_height = Numeric::ToInt(text.height + DesignLength(kPadding));
     if (m_hasButtons) {
         m_height += ScaleValue(kButtonRow);
     }
@@ -96,7 +97,7 @@ void CItemInfoNode::AddButtons(const char* button1, const char* button2) {
         m_button1Text, this, menu_selector(CItemInfoNode::OnButton1Click), 3);
     m_menu = engine::Menu::createWithItem(m_button1);
     m_inner->addChild(m_menu, 0);
-    m_menu->setPosition(float(m_width / 2), float(ScaleValue(kButtonY)));
+    m_menu->setPosition(float(m_width / 2), DesignLength(kButtonY));
     if (button2 == nullptr) {
         m_button1->setPosition(0, 0);
         return;

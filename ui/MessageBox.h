@@ -28,6 +28,7 @@
 #include "foundation/TouchHelper.h"
 #include "platform/KeyDispatch.h"
 #include "ui/BaseScene.h"
+#include "ui/DesignPoint.h"
 #include "ui/MenuItemFrame.h"
 #include "ui/SpiderAction.h"
 #include "ui/TouchDelegate.h"
@@ -47,13 +48,13 @@ public:
         : m_hMargin(ScaleValue(10)), m_vMargin(ScaleValue(40)), m_callback(callback) {
         KeyDispatch::Instance()->Reg(this);
         parent->addChild(this, kZOrder);
-        setPosition(float(ScaleValue(240)), float(ScaleValue(160)));
+        setPosition(DesignPoint(240, 160));
         AddTouchDelegate(kTouchPriority, true);
 
-        m_dim = engine::LayerColor::create(engine::Color4B{64, 64, 64, 64}, float(ScaleValue(480)),
-                                           float(ScaleValue(320)));
+        m_dim = engine::LayerColor::create(engine::Color4B{64, 64, 64, 64}, DesignLength(480),
+                                           DesignLength(320));
         addChild(m_dim);
-        m_dim->setPosition(-float(ScaleValue(240)), -float(ScaleValue(160)));
+        m_dim->setPosition(-DesignLength(240), -DesignLength(160));
 
         engine::Sprite* sprite = CBaseScene::CreateSprite(picture);
         if (sprite != nullptr) {
@@ -164,8 +165,7 @@ public:
 
     // The touch's point relative to the screen centre, where the box stands.
     static engine::Point GetGlTouchPoint(engine::Touch* touch) {
-        return TouchHelper::GetGlTouchPoint(touch) -
-               engine::Point(float(ScaleValue(240)), float(ScaleValue(160)));
+        return TouchHelper::GetGlTouchPoint(touch) - DesignPoint(240, 160);
     }
 
     bool IsClosing() const { return m_closing; }

@@ -1,6 +1,6 @@
 #include "ui/MoneyInfo.h"
 
-#include "foundation/ScaleValue.h"
+#include "ui/DesignPoint.h"
 #include "ui/FrameMgr.h"
 #include "ui/Label.h"
 
@@ -25,7 +25,7 @@ CMoneyInfo::CMoneyInfo() {
         addChild(m_label, 0);
         m_label->setScale(kLabelScale);
         const engine::Size& icon = getTextureRect().size;
-        m_label->setPosition(icon.width / 2 + float(ScaleValue(kLabelOffset)), icon.height / 2);
+        m_label->setPosition(icon.width / 2 + DesignLength(kLabelOffset), icon.height / 2);
     }
 }
 
