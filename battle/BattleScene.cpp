@@ -18,12 +18,12 @@
 #include "foundation/Audio.h"
 #include "foundation/Ini.h"
 #include "foundation/ScaleValue.h"
-#include "menus/SceneCode.h"
 #include "platform/AdCtrlProxy.h"
 #include "state/GStorageData.h"
 #include "ui/Bar.h"
 #include "ui/DesignPoint.h"
 #include "ui/Label.h"
+#include "ui/SceneCode.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "content/SoliderData.h"
 #include "foundation/Audio.h"
 #include "foundation/ScaleValue.h"
-#include "menus/SceneCode.h"
 #include "ui/Bar.h"
 #include "ui/DesignPoint.h"
 #include "ui/Label.h"
+#include "ui/SceneCode.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "engine/sprite/Sprite.h"
 #include "foundation/Audio.h"
 #include "foundation/ScaleValue.h"
-#include "menus/SceneCode.h"
 #include "ui/DesignPoint.h"
 #include "ui/Rect.h"
 #include "ui/SceneCallBack.h"
+#include "ui/SceneCode.h"
 
 namespace {
 constexpr float kFadeInTime = 1.0f;

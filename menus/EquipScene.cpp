@@ -9,7 +9,6 @@
 #include "foundation/Audio.h"
 #include "foundation/Help.h"
 #include "foundation/ScaleValue.h"
-#include "menus/SceneCode.h"
 #include "menus/SlotMenuItem.h"
 #include "menus/SoliderMenuItem.h"
 #include "platform/AdCtrlProxy.h"
@@ -18,6 +17,7 @@
 #include "ui/Bag.h"
 #include "ui/DesignPoint.h"
 #include "ui/Label.h"
+#include "ui/SceneCode.h"
 
 namespace {
 

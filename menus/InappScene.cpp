@@ -5,10 +5,10 @@
 #include "foundation/ScaleValue.h"
 #include "menus/InAppProxy.h"
 #include "menus/PurchaseItem.h"
-#include "menus/SceneCode.h"
 #include "state/GStorageData.h"
 #include "ui/DesignPoint.h"
 #include "ui/MoneyInfo.h"
+#include "ui/SceneCode.h"
 
 namespace {
 

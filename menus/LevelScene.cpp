@@ -6,12 +6,12 @@
 #include "foundation/Audio.h"
 #include "foundation/ScaleValue.h"
 #include "menus/BattleItem.h"
-#include "menus/SceneCode.h"
 #include "platform/ShellCommand.h"
 #include "state/GData.h"
 #include "state/GStorageData.h"
 #include "ui/DesignPoint.h"
 #include "ui/Label.h"
+#include "ui/SceneCode.h"
 
 namespace {
 

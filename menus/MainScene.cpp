@@ -2,9 +2,9 @@
 
 #include "foundation/Audio.h"
 #include "menus/OptionDialog.h"
-#include "menus/SceneCode.h"
 #include "platform/ShellCommand.h"
 #include "ui/DesignPoint.h"
+#include "ui/SceneCode.h"
 
 namespace {
 

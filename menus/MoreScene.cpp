@@ -14,12 +14,12 @@
 #include "foundation/Ini.h"
 #include "foundation/ScaleValue.h"
 #include "foundation/TouchHelper.h"
-#include "menus/SceneCode.h"
 #include "platform/Enviroment.h"
 #include "platform/ShellCommand.h"
 #include "ui/DesignPoint.h"
 #include "ui/Image.h"
 #include "ui/MenuItemFrame.h"
+#include "ui/SceneCode.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <string>
 
-#include "menus/SceneCode.h"
 #include "menus/SceneMakers.h"
 #include "ui/SceneCallBack.h"
+#include "ui/SceneCode.h"
 
 namespace engine {
 class Scene;

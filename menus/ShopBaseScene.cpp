@@ -2,10 +2,10 @@
 
 #include "foundation/Audio.h"
 #include "foundation/TouchRecord.h"
-#include "menus/SceneCode.h"
 #include "ui/Bag.h"
 #include "ui/DesignPoint.h"
 #include "ui/ItemInfoNode.h"
+#include "ui/SceneCode.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "content/ItemData.h"
 #include "foundation/Audio.h"
-#include "menus/SceneCode.h"
 #include "platform/ShellCommand.h"
 #include "state/GData.h"
 #include "state/GStorageData.h"
 #include "ui/Bag.h"
+#include "ui/SceneCode.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "content/SkillData.h"
 #include "foundation/Audio.h"
 #include "foundation/ScaleValue.h"
-#include "menus/SceneCode.h"
 #include "menus/SkillMenuItem.h"
 #include "platform/ShellCommand.h"
 #include "state/GStorageData.h"
@@ -15,6 +14,7 @@
 #include "ui/Label.h"
 #include "ui/MenuItemFrame.h"
 #include "ui/MoneyInfo.h"
+#include "ui/SceneCode.h"
 
 namespace {
 

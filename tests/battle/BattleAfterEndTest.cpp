@@ -22,11 +22,11 @@
 #include "engine/base/RefPtr.h"
 #include "engine/menu/Menu.h"
 #include "foundation/TouchHelper.h"
-#include "menus/SceneCode.h"
 #include "state/GData.h"
 #include "state/GStorageData.h"
 #include "ui/Circle.h"
 #include "ui/MenuItemFrame.h"
+#include "ui/SceneCode.h"
 
 namespace battlescene {
 namespace {

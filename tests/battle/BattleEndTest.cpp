@@ -13,7 +13,6 @@
 #include "content/BattleData.h"
 #include "content/SkillData.h"
 #include "content/SoliderData.h"
-#include "menus/SceneCode.h"
 #include "state/GData.h"
 #include "state/GStorageData.h"
 #include "support/MapFile.h"
@@ -21,6 +20,7 @@
 #include "ui/FrameMgr.h"
 #include "ui/Label.h"
 #include "ui/MoneyInfo.h"
+#include "ui/SceneCode.h"
 
 namespace battlescene {
 namespace {

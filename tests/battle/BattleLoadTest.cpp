@@ -14,7 +14,6 @@
 #include "content/SkillData.h"
 #include "content/SoliderData.h"
 #include "engine/texture/TextureCache.h"
-#include "menus/SceneCode.h"
 #include "platform/KeyDispatch.h"
 #include "state/GStorageData.h"
 #include "support/MapFile.h"
@@ -22,6 +21,7 @@
 #include "ui/FrameMgr.h"
 #include "ui/Label.h"
 #include "ui/MenuItemFrame.h"
+#include "ui/SceneCode.h"
 
 namespace battlescene {
 namespace {

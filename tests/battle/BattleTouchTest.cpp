@@ -14,13 +14,13 @@
 #include "content/SkillData.h"
 #include "engine/touch/Touch.h"
 #include "foundation/TouchHelper.h"
-#include "menus/SceneCode.h"
 #include "state/GData.h"
 #include "ui/Bar.h"
 #include "ui/Circle.h"
 #include "ui/Grid.h"
 #include "ui/Label.h"
 #include "ui/Rect.h"
+#include "ui/SceneCode.h"
 
 namespace battlescene {
 namespace {

@@ -8,12 +8,12 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Node.h"
 #include "menus/MainScene.h"
-#include "menus/SceneCode.h"
 #include "menus/SceneMgr.h"
 #include "platform/GlView.h"
 #include "platform/Native.h"
 #include "state/GData.h"
 #include "support/SamplePack.h"
+#include "ui/SceneCode.h"
 
 namespace e2e {
 

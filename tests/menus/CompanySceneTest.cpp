@@ -12,7 +12,6 @@
 #include "engine/sound/RecordingSoundEngine.h"
 #include "engine/sprite/Sprite.h"
 #include "foundation/Audio.h"
-#include "menus/SceneCode.h"
 #include "platform/Enviroment.h"
 #include "platform/KeyDispatch.h"
 #include "support/EngineFixture.h"
@@ -20,6 +19,7 @@
 #include "support/TestPackage.h"
 #include "ui/Rect.h"
 #include "ui/SceneCallBack.h"
+#include "ui/SceneCode.h"
 
 namespace {
 

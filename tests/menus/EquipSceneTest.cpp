@@ -10,7 +10,6 @@
 #include "MenuFixture.h"
 #include "engine/menu/Menu.h"
 #include "engine/sprite/Sprite.h"
-#include "menus/SceneCode.h"
 #include "menus/SlotMenuItem.h"
 #include "menus/SoliderMenuItem.h"
 #include "platform/KeyDispatch.h"
@@ -19,6 +18,7 @@
 #include "ui/FrameMgr.h"
 #include "ui/ItemInfoNode.h"
 #include "ui/Label.h"
+#include "ui/SceneCode.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "engine/sprite/Sprite.h"
 #include "menus/InAppProxy.h"
 #include "menus/PurchaseItem.h"
-#include "menus/SceneCode.h"
 #include "platform/KeyDispatch.h"
 #include "platform/PurchaseMgr.h"
 #include "ui/FrameMgr.h"
 #include "ui/Label.h"
 #include "ui/MoneyInfo.h"
+#include "ui/SceneCode.h"
 
 namespace {
 

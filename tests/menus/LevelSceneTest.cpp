@@ -12,10 +12,10 @@
 #include "engine/sprite/Sprite.h"
 #include "menus/BattleItem.h"
 #include "menus/CampaignItem.h"
-#include "menus/SceneCode.h"
 #include "platform/KeyDispatch.h"
 #include "ui/FrameMgr.h"
 #include "ui/Label.h"
+#include "ui/SceneCode.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include "engine/sprite/Sprite.h"
 #include "foundation/Audio.h"
 #include "menus/OptionDialog.h"
-#include "menus/SceneCode.h"
 #include "platform/Enviroment.h"
 #include "platform/KeyDispatch.h"
 #include "state/GOptions.h"
@@ -23,6 +22,7 @@
 #include "ui/FrameMgr.h"
 #include "ui/MenuItemFrame.h"
 #include "ui/SceneCallBack.h"
+#include "ui/SceneCode.h"
 
 namespace {
 

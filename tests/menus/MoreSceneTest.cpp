@@ -15,12 +15,12 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/sprite/Sprite.h"
 #include "foundation/Help.h"
-#include "menus/SceneCode.h"
 #include "platform/KeyDispatch.h"
 #include "support/PictureWriter.h"
 #include "support/TestPackage.h"
 #include "ui/Label.h"
 #include "ui/MenuItemFrame.h"
+#include "ui/SceneCode.h"
 
 namespace {
 

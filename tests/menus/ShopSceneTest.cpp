@@ -11,14 +11,14 @@
 #include "engine/menu/Menu.h"
 #include "menus/EquipScene.h"
 #include "menus/InventoryScene.h"
-#include "menus/SceneCode.h"
 #include "platform/KeyDispatch.h"
 #include "ui/Bag.h"
-#include "ui/FrameMgr.h"
 #include "ui/BagItem.h"
+#include "ui/FrameMgr.h"
 #include "ui/ItemInfoNode.h"
 #include "ui/MenuItemFrame.h"
 #include "ui/MoneyInfo.h"
+#include "ui/SceneCode.h"
 #include "ui/SwitchMenuItem.h"
 
 namespace {

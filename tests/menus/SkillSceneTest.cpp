@@ -10,13 +10,13 @@
 #include "MenuFixture.h"
 #include "content/SkillData.h"
 #include "engine/sprite/Sprite.h"
-#include "menus/SceneCode.h"
 #include "menus/SkillMenuItem.h"
 #include "platform/KeyDispatch.h"
 #include "ui/FrameMgr.h"
 #include "ui/Label.h"
 #include "ui/MenuItemFrame.h"
 #include "ui/MoneyInfo.h"
+#include "ui/SceneCode.h"
 
 namespace {
 
