@@ -1,7 +1,6 @@
 #include "foundation/Audio.h"
 
 #include "engine/sound/SoundEngine.h"
-#include "state/GOptions.h"
 
 namespace {
 
@@ -26,7 +25,20 @@ engine::SoundEngine& sound() {
     return engine::SoundEngine::shared();
 }
 
+// Set before main by the options, which may be built later than any service.
+constinit CAudio::Switches installedSwitches;
+
+bool IsOn(int (*reader)()) {
+    return reader == nullptr || reader() != 0;
+}
+
 }  // namespace
+
+CAudio::Switches CAudio::SetSwitches(const Switches& switches) {
+    const Switches replaced = installedSwitches;
+    installedSwitches = switches;
+    return replaced;
+}
 
 CAudio* CAudio::Instance() {
     static CAudio audio;
@@ -44,7 +56,7 @@ CAudio::~CAudio() {
 }
 
 unsigned int CAudio::PlaySoundFx(const std::string& file) {
-    if (CGOptions::Instance()->GetSoundFx() == 0) {
+    if (!IsOn(installedSwitches.soundFx)) {
         return 0;
     }
     return sound().playEffect(file, false);
@@ -86,7 +98,7 @@ unsigned int CAudio::Wave() {
 
 void CAudio::PlayMusic(const std::string& file, bool loop) {
     m_currentMusic = file;
-    if (CGOptions::Instance()->GetMusic() != 0) {
+    if (IsOn(installedSwitches.music)) {
         sound().playBackgroundMusic(file, loop);
     }
 }

@@ -1,12 +1,22 @@
 // The game's one sound service: every effect and background track goes through it. Effects
 // play only while the sound-effects option is on, music only while the music option is on;
-// the last requested track is remembered so that switching music back on restarts it.
+// the last requested track is remembered so that switching music back on restarts it. The
+// options live above this layer: they install the readers of their two switches.
 #pragma once
 
 #include <string>
 
 class CAudio {
 public:
+    // The readers of the player's two switches (non-zero is on), called at every request so
+    // that the first sound may be what builds the options. A missing reader counts as on.
+    struct Switches {
+        int (*music)() = nullptr;
+        int (*soundFx)() = nullptr;
+    };
+    // Installs the readers for every service of the process; returns the ones replaced.
+    static Switches SetSwitches(const Switches& switches);
+
     // The one service of the process, built on first use and destroyed at exit.
     static CAudio* Instance();
 

@@ -16,6 +16,19 @@ uint8_t normalised(int byte) {
     return byte != 0 ? 1 : 0;
 }
 
+int MusicSwitch() {
+    return CGOptions::Instance()->GetMusic();
+}
+int SoundFxSwitch() {
+    return CGOptions::Instance()->GetSoundFx();
+}
+
+// The sound service reads the switches of the process's options at every request, so that
+// the first sound may be what builds them; installed before main in every program that has
+// the options.
+[[maybe_unused]] const CAudio::Switches kReplacedSwitches =
+    CAudio::SetSwitches({&MusicSwitch, &SoundFxSwitch});
+
 }  // namespace
 
 CGOptions* CGOptions::Instance() {

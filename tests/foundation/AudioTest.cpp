@@ -87,6 +87,22 @@ TEST_F(AudioTest, EffectsAreSilentWhileSoundEffectsAreOff) {
     EXPECT_NE(audio->ButtonClick(), 0u);
 }
 
+TEST_F(AudioTest, WithoutReadersBothSwitchesCountAsOn) {
+    setOptions(false, false);
+    const CAudio::Switches options = CAudio::SetSwitches({});
+    sound->clear();
+    EXPECT_NE(audio->ButtonClick(), 0u);
+    audio->LevelMusic(3);
+    EXPECT_EQ(sound->calls(), (Calls{"effect click.mp3", "music level3.mp3 loop"}));
+    // What was replaced are the options' readers: with them back, both are off again.
+    CAudio::SetSwitches(options);
+    sound->clear();
+    EXPECT_EQ(audio->ButtonClick(), 0u);
+    audio->LevelMusic(3);
+    EXPECT_TRUE(sound->calls().empty());
+    setOptions(true, true);
+}
+
 TEST_F(AudioTest, MusicRequestedWhileOffIsRememberedAndStartedByTurningMusicOn) {
     setOptions(false, true);
     sound->clear();
