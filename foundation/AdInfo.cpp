@@ -1,4 +1,4 @@
-#include "platform/AdInfo.h"
+#include "foundation/AdInfo.h"
 
 #include "engine/platform/FileUtils.h"
 #include "foundation/Ini.h"

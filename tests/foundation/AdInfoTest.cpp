@@ -1,4 +1,4 @@
-#include "platform/AdInfo.h"
+#include "foundation/AdInfo.h"
 
 #include <gtest/gtest.h>
 
