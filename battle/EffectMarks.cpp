@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "battle/Finishing.h"
-#include "content/Numeric.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/Speed.h"
+#include "foundation/Numeric.h"
 #include "ui/DesignPoint.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include "battle/Finishing.h"
 #include "battle/FollowBy.h"
 #include "battle/RotateToTarget.h"
-#include "content/Numeric.h"
 #include "engine/actions/BezierTo.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RepeatForever.h"
+#include "foundation/Numeric.h"
 #include "foundation/ScaleValue.h"
 
 namespace {

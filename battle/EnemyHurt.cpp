@@ -11,8 +11,8 @@
 #include "battle/Hp.h"
 #include "battle/Map.h"
 #include "content/ItemData.h"
-#include "content/Numeric.h"
 #include "foundation/Audio.h"
+#include "foundation/Numeric.h"
 #include "state/GData.h"
 #include "state/GStorageData.h"
 

@@ -1,9 +1,9 @@
 #include "battle/EnergyPool.h"
 
 #include "content/Item.h"
-#include "content/Numeric.h"
 #include "content/SkillData.h"
 #include "foundation/Ini.h"
+#include "foundation/Numeric.h"
 #include "state/GData.h"
 #include "state/GStorageData.h"
 

@@ -3,8 +3,8 @@
 #include "battle/Enemy.h"
 #include "battle/EnergyPool.h"
 #include "battle/Wave.h"
-#include "content/Numeric.h"
 #include "content/SkillData.h"
+#include "foundation/Numeric.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cstdio>
 
 #include "battle/Solider.h"
-#include "content/Numeric.h"
 #include "engine/director/Director.h"
 #include "engine/menu/Menu.h"
 #include "engine/sprite/Sprite.h"
 #include "foundation/Audio.h"
 #include "foundation/Help.h"
+#include "foundation/Numeric.h"
 #include "foundation/ScaleValue.h"
 #include "foundation/TouchHelper.h"
 #include "ui/DesignPoint.h"

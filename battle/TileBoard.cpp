@@ -4,9 +4,9 @@
 #include <string>
 
 #include "battle/SpriteNode.h"
-#include "content/Numeric.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/sprite/SpriteFrameCache.h"
+#include "foundation/Numeric.h"
 #include "foundation/ScaleValue.h"
 #include "ui/DesignPoint.h"
 #include "ui/Label.h"

@@ -2,8 +2,8 @@
 
 #include "battle/Enemy.h"
 #include "battle/Map.h"
-#include "content/Numeric.h"
 #include "engine/scene/Node.h"
+#include "foundation/Numeric.h"
 #include "foundation/TouchHelper.h"
 #include "state/GData.h"
 #include "ui/DesignPoint.h"

@@ -4,7 +4,7 @@
 
 #include "battle/Wave.h"
 #include "content/BattleData.h"
-#include "content/Numeric.h"
+#include "foundation/Numeric.h"
 #include "state/GData.h"
 
 namespace {

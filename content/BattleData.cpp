@@ -1,8 +1,8 @@
 #include "content/BattleData.h"
 
-#include "content/Numeric.h"
 #include "engine/platform/Log.h"
 #include "foundation/Ini.h"
+#include "foundation/Numeric.h"
 #include "state/GData.h"
 #include "state/GStorageData.h"
 

@@ -1,8 +1,8 @@
 #include "content/Condition.h"
 
-#include "content/Numeric.h"
 #include "content/SkillData.h"
 #include "foundation/Ini.h"
+#include "foundation/Numeric.h"
 #include "foundation/Text.h"
 #include "state/GStorageData.h"
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <ostream>
 
-#include "content/Numeric.h"
 #include "foundation/Ini.h"
+#include "foundation/Numeric.h"
 #include "state/GData.h"
 
 namespace Globaldef {

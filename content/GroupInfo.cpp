@@ -1,7 +1,7 @@
 #include "content/GroupInfo.h"
 
 #include "content/LevelConfig.h"
-#include "content/Numeric.h"
+#include "foundation/Numeric.h"
 #include "state/GData.h"
 
 bool GroupInfo::SetLevel(int level) {

@@ -6,8 +6,8 @@
 #include <locale>
 #include <sstream>
 
-#include "content/Numeric.h"
 #include "foundation/Ini.h"
+#include "foundation/Numeric.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "content/Numeric.h"
 #include "foundation/Ini.h"
+#include "foundation/Numeric.h"
 #include "foundation/Text.h"
 
 namespace {

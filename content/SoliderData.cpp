@@ -5,8 +5,8 @@
 #include <string>
 
 #include "content/ItemData.h"
-#include "content/Numeric.h"
 #include "foundation/Ini.h"
+#include "foundation/Numeric.h"
 #include "state/GStorageData.h"
 
 using Globaldef::SoliderInfo;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "content/Numeric.h"
+#include "foundation/Numeric.h"
 #include "platform/Enviroment.h"
 
 int ScaleValue(int v) {

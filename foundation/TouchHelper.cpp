@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "content/MapData.h"
-#include "content/Numeric.h"
 #include "engine/touch/Touch.h"
+#include "foundation/Numeric.h"
 #include "foundation/ScaleValue.h"
 #include "state/GData.h"
 

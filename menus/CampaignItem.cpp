@@ -1,10 +1,10 @@
 #include "menus/CampaignItem.h"
 
-#include "content/Numeric.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/sprite/Sprite.h"
+#include "foundation/Numeric.h"
 #include "state/GStorageData.h"
 #include "ui/DesignPoint.h"
 #include "ui/FrameMgr.h"

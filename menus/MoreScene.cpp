@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "content/Numeric.h"
 #include "content/ResourceName.h"
 #include "engine/platform/FileUtils.h"
 #include "foundation/Audio.h"
 #include "foundation/Help.h"
 #include "foundation/Ini.h"
+#include "foundation/Numeric.h"
 #include "foundation/ScaleValue.h"
 #include "foundation/TouchHelper.h"
 #include "platform/Enviroment.h"

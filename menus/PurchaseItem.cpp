@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "content/Numeric.h"
 #include "engine/sprite/Sprite.h"
+#include "foundation/Numeric.h"
 #include "ui/BaseScene.h"
 #include "ui/DesignPoint.h"
 #include "ui/MoneyInfo.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "content/Numeric.h"
 #include "engine/menu/Menu.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "foundation/Audio.h"
+#include "foundation/Numeric.h"
 #include "foundation/ScaleValue.h"
 #include "state/GStorageData.h"
 #include "ui/BagItem.h"

@@ -1,9 +1,9 @@
 #include "ui/Bar.h"
 
-#include "content/Numeric.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/menu/Menu.h"
 #include "engine/sprite/SpriteFrameCache.h"
+#include "foundation/Numeric.h"
 #include "ui/BarItem.h"
 #include "ui/DesignPoint.h"
 #include "ui/MenuItemFrame.h"

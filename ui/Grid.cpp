@@ -1,7 +1,7 @@
 #include "ui/Grid.h"
 
-#include "content/Numeric.h"
 #include "engine/draw/DrawingPrimitives.h"
+#include "foundation/Numeric.h"
 #include "ui/DrawState.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/IconWithLabel.h"
 
-#include "content/Numeric.h"
 #include "engine/sprite/Sprite.h"
+#include "foundation/Numeric.h"
 #include "ui/DesignPoint.h"
 #include "ui/ImagePackage.h"
 #include "ui/Label.h"

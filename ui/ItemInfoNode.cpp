@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "content/Item.h"
-#include "content/Numeric.h"
 #include "engine/base/RefPtr.h"
 #include "engine/menu/Menu.h"
+#include "foundation/Numeric.h"
 #include "foundation/ScaleValue.h"
 #include "ui/DesignPoint.h"
 #include "ui/Label.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "content/Numeric.h"
+#include "foundation/Numeric.h"
 #include "ui/Fill.h"
 #include "ui/FrameMgr.h"
 
