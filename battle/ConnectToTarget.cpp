@@ -23,20 +23,20 @@ void ConnectToTarget::startWithTarget(engine::Node* node) {
 }
 
 void ConnectToTarget::update(float) {
-    if (target_ == nullptr || m_aim == nullptr) {
+    if (m_target == nullptr || m_aim == nullptr) {
         return;
     }
     if (m_width == 0) {
-        m_width = target_->getContentSizeInPixels().width;
+        m_width = m_target->getContentSizeInPixels().width;
     }
     const engine::Point f(m_from.x, m_from.y + kRise);
     const engine::Point n = m_aim->getPosition();
     if (std::fabs(n.x - f.x) > kDeadZone || std::fabs(n.y - f.y) > kDeadZone) {
-        target_->setRotation(RotateToTarget::getAngle(f, n));
+        m_target->setRotation(RotateToTarget::getAngle(f, n));
     }
-    target_->setPosition((f.x + n.x) / 2, (f.y + n.y) / 2);
+    m_target->setPosition((f.x + n.x) / 2, (f.y + n.y) / 2);
     // A sprite without a picture has no width to stretch.
     if (m_width > 0) {
-        target_->setScaleX((n - f).length() / m_width);
+        m_target->setScaleX((n - f).length() / m_width);
     }
 }

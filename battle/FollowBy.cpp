@@ -10,8 +10,8 @@ void FollowBy::startWithTarget(engine::Node* node) {
 }
 
 void FollowBy::step(float) {
-    if (target_ != nullptr && m_followed) {
-        target_->setPosition(m_followed->getPosition() + m_offset);
+    if (m_target != nullptr && m_followed) {
+        m_target->setPosition(m_followed->getPosition() + m_offset);
     }
 }
 

@@ -13,7 +13,7 @@ void MoveToInPixels::startWithTarget(engine::Node* node) {
 }
 
 void MoveToInPixels::update(float t) {
-    if (target_ != nullptr) {
-        target_->setPositionInPixels(m_start + m_delta * t);
+    if (m_target != nullptr) {
+        m_target->setPositionInPixels(m_start + m_delta * t);
     }
 }

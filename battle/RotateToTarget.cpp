@@ -30,12 +30,12 @@ void RotateToTarget::startWithTarget(engine::Node* node) {
 }
 
 void RotateToTarget::update(float) {
-    if (target_ == nullptr || m_aim == nullptr) {
+    if (m_target == nullptr || m_aim == nullptr) {
         return;
     }
-    const engine::Point p = target_->getPosition();
+    const engine::Point p = m_target->getPosition();
     const engine::Point q = m_aim->getPosition();
     if (std::fabs(q.x - p.x) > kDeadZone || std::fabs(q.y - p.y) > kDeadZone) {
-        target_->setRotation(getAngle(p, q));
+        m_target->setRotation(getAngle(p, q));
     }
 }

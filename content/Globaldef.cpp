@@ -35,7 +35,7 @@ SoliderCount& SoliderCount::Instance() {
 }
 
 void SoliderCount::Reset() {
-    for (int& count : counts_) {
+    for (int& count : m_counts) {
         count = 0;
     }
 }
@@ -44,12 +44,12 @@ int SoliderCount::AddCount(int kind, int n) {
     if (!InTable(kind)) {
         return 0;
     }
-    counts_[kind] = Numeric::AddClamped(counts_[kind], n);
-    return counts_[kind];
+    m_counts[kind] = Numeric::AddClamped(m_counts[kind], n);
+    return m_counts[kind];
 }
 
 int SoliderCount::GetCount(int kind) const {
-    return InTable(kind) ? counts_[kind] : 0;
+    return InTable(kind) ? m_counts[kind] : 0;
 }
 
 int SoliderCount::GetPrice(int kind, int price) const {
@@ -57,7 +57,7 @@ int SoliderCount::GetPrice(int kind, int price) const {
         return price;
     }
     const float p = static_cast<float>(price);
-    const float factor = static_cast<float>(counts_[kind] * 0.2);
+    const float factor = static_cast<float>(m_counts[kind] * 0.2);
     return Numeric::ToInt(p + p * factor);
 }
 

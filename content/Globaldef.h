@@ -120,7 +120,7 @@ public:
 private:
     static bool InTable(int kind) { return kind >= 0 && kind < kSoliderKinds; }
 
-    int counts_[kSoliderKinds] = {};
+    int m_counts[kSoliderKinds] = {};
 };
 
 // A drop: an item id (or the medal amount for the jewel drop) and its chance per 10000.

@@ -22,12 +22,12 @@ CItemData& CItemData::Instance() {
 }
 
 CItemData::CItemData(CIni& ini) {
-    while (items_.size() < kMaxItems) {
-        CSection* section = ini.GetSection("item" + std::to_string(items_.size() + 1));
+    while (m_items.size() < kMaxItems) {
+        CSection* section = ini.GetSection("item" + std::to_string(m_items.size() + 1));
         if (section == nullptr) {
             break;
         }
-        Item& item = items_.emplace_back();
+        Item& item = m_items.emplace_back();
         if (const CRecord* record = section->First()) {
             item.Load(*record);
         }
@@ -36,7 +36,7 @@ CItemData::CItemData(CIni& ini) {
         for (const CRecord* record = shop->First(); record != nullptr; record = shop->Next()) {
             const int id = record->ToInt("item");
             if (id >= 1 && id <= MaxId()) {
-                initShop_.push_back(static_cast<std::uint16_t>(id));
+                m_initShop.push_back(static_cast<std::uint16_t>(id));
             }
         }
     }
@@ -45,12 +45,12 @@ CItemData::CItemData(CIni& ini) {
 
 const Item* CItemData::GetItem(std::uint16_t id) const {
     const std::uint16_t index = static_cast<std::uint16_t>(id - 1);  // id 0 wraps past the table
-    return index < items_.size() ? &items_[index] : nullptr;
+    return index < m_items.size() ? &m_items[index] : nullptr;
 }
 
 void CItemData::InitShop() const {
     CShopItems& shop = CGStorageData::Instance().shopItems;
-    for (const std::uint16_t id : initShop_) {
+    for (const std::uint16_t id : m_initShop) {
         shop.AddItem(id);
     }
 }

@@ -22,13 +22,13 @@ public:
 
     // The item of id 1 to MaxId(); null for 0 and for ids past the table.
     const Item* GetItem(std::uint16_t id) const;
-    std::uint16_t MaxId() const { return static_cast<std::uint16_t>(items_.size()); }
+    std::uint16_t MaxId() const { return static_cast<std::uint16_t>(m_items.size()); }
 
     // Adds every initial shop id, in order, to the saved shop stock, which ignores ids it holds
     // already and ids past its 256 places.
     void InitShop() const;
 
 private:
-    std::vector<Item> items_;
-    std::vector<std::uint16_t> initShop_;
+    std::vector<Item> m_items;
+    std::vector<std::uint16_t> m_initShop;
 };

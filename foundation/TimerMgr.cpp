@@ -28,23 +28,23 @@ CTimerMgr::~CTimerMgr() {
 }
 
 CTimerMgr::Entry* CTimerMgr::find(TimeCallback* cb) {
-    auto it =
-        std::find_if(entries_.begin(), entries_.end(), [cb](const Entry& e) { return e.cb == cb; });
-    return it == entries_.end() ? nullptr : &*it;
+    auto it = std::find_if(m_entries.begin(), m_entries.end(),
+                           [cb](const Entry& e) { return e.cb == cb; });
+    return it == m_entries.end() ? nullptr : &*it;
 }
 
 bool CTimerMgr::addTimer(TimeCallback* cb, int id, float interval) {
     Entry* entry = find(cb);
     if (!entry) {
-        entries_.push_back({cb, {}});
-        entry = &entries_.back();
+        m_entries.push_back({cb, {}});
+        entry = &m_entries.back();
     }
-    entry->timers.push_back({id, interval, 0.0f, nextSerial_++});
+    entry->timers.push_back({id, interval, 0.0f, m_nextSerial++});
     return true;
 }
 
 void CTimerMgr::withdraw(TimeCallback* cb, const std::uint64_t* serial) {
-    for (Due& d : due_) {
+    for (Due& d : m_due) {
         if (d.cb == cb && (!serial || d.serial == *serial)) {
             d.cb = nullptr;
         }
@@ -52,7 +52,7 @@ void CTimerMgr::withdraw(TimeCallback* cb, const std::uint64_t* serial) {
 }
 
 void CTimerMgr::delTimer(TimeCallback* cb) {
-    std::erase_if(entries_, [cb](const Entry& e) { return e.cb == cb; });
+    std::erase_if(m_entries, [cb](const Entry& e) { return e.cb == cb; });
     withdraw(cb, nullptr);
 }
 
@@ -70,7 +70,7 @@ void CTimerMgr::delTimer(TimeCallback* cb, int id) {
     const std::uint64_t serial = it->serial;
     timers.erase(it);
     if (timers.empty()) {
-        std::erase_if(entries_, [cb](const Entry& e) { return e.cb == cb; });
+        std::erase_if(m_entries, [cb](const Entry& e) { return e.cb == cb; });
     }
     withdraw(cb, &serial);
 }
@@ -80,26 +80,26 @@ void CTimerMgr::update(float dt) {
 }
 
 void CTimerMgr::tick(float dt) {
-    due_.clear();
-    for (Entry& entry : entries_) {
+    m_due.clear();
+    for (Entry& entry : m_entries) {
         for (TimerParam& timer : entry.timers) {
             timer.elapsed += dt;
             if (timer.elapsed >= timer.interval) {
                 timer.elapsed -= timer.interval;
-                due_.push_back({entry.cb, timer.id, timer.serial});
+                m_due.push_back({entry.cb, timer.id, timer.serial});
             }
         }
     }
     // By index: a call may add or withdraw entries of the list.
-    for (std::size_t i = 0; i < due_.size(); ++i) {
-        if (TimeCallback* cb = due_[i].cb) {
-            cb->onTime(due_[i].id);
+    for (std::size_t i = 0; i < m_due.size(); ++i) {
+        if (TimeCallback* cb = m_due[i].cb) {
+            cb->onTime(m_due[i].id);
         }
     }
 }
 
 std::size_t CTimerMgr::TimerCount(TimeCallback* cb) const {
-    auto it =
-        std::find_if(entries_.begin(), entries_.end(), [cb](const Entry& e) { return e.cb == cb; });
-    return it == entries_.end() ? 0 : it->timers.size();
+    auto it = std::find_if(m_entries.begin(), m_entries.end(),
+                           [cb](const Entry& e) { return e.cb == cb; });
+    return it == m_entries.end() ? 0 : it->timers.size();
 }

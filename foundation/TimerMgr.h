@@ -60,7 +60,7 @@ private:
     Entry* find(TimeCallback* cb);
     void withdraw(TimeCallback* cb, const std::uint64_t* serial);
 
-    std::vector<Entry> entries_;
-    std::vector<Due> due_;
-    std::uint64_t nextSerial_ = 0;
+    std::vector<Entry> m_entries;
+    std::vector<Due> m_due;
+    std::uint64_t m_nextSerial = 0;
 };

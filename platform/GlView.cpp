@@ -32,44 +32,44 @@ GlView* GlView::Instance() {
 }
 
 void GlView::setFrameSize(int width, int height) {
-    frame_ = {float(width), float(height)};
+    m_frame = {float(width), float(height)};
 }
 
 void GlView::CreateView(int designWidth, int designHeight, bool stretch) {
-    if (designWidth == 0 || designHeight == 0 || frame_.width <= 0 || frame_.height <= 0) {
+    if (designWidth == 0 || designHeight == 0 || m_frame.width <= 0 || m_frame.height <= 0) {
         return;
     }
-    design_ = {float(designWidth), float(designHeight)};
-    const float fx = frame_.width / design_.width;
-    const float fy = frame_.height / design_.height;
+    m_design = {float(designWidth), float(designHeight)};
+    const float fx = m_frame.width / m_design.width;
+    const float fy = m_frame.height / m_design.height;
     if (stretch) {
-        factorX_ = fx;
-        factorY_ = fy;
+        m_factorX = fx;
+        m_factorY = fy;
     } else {
-        factorX_ = factorY_ = fx > fy ? fy : fx;
+        m_factorX = m_factorY = fx > fy ? fy : fx;
     }
-    const float width = std::trunc(design_.width * factorX_);
-    const float height = std::trunc(design_.height * factorY_);
-    viewport_ = {(frame_.width - width) * 0.5f, (frame_.height - height) * 0.5f, width, height};
-    created_ = true;
+    const float width = std::trunc(m_design.width * m_factorX);
+    const float height = std::trunc(m_design.height * m_factorY);
+    m_viewport = {(m_frame.width - width) * 0.5f, (m_frame.height - height) * 0.5f, width, height};
+    m_created = true;
 }
 
 engine::Rect GlView::getViewPort() const {
-    return created_ ? viewport_ : engine::Rect();
+    return m_created ? m_viewport : engine::Rect();
 }
 
 engine::Size GlView::getSize() const {
-    return created_ ? design_ : frame_;
+    return m_created ? m_design : m_frame;
 }
 
 GlView::PixelRect GlView::toPixels(float x, float y, float width, float height) const {
-    if (!created_) {
+    if (!m_created) {
         return {truncated(x), truncated(y), truncated(width), truncated(height)};
     }
-    const float fx = factorX_ / kContentScale;
-    const float fy = factorY_ / kContentScale;
-    return {truncated(float(truncated(x * fx)) + viewport_.origin.x),
-            truncated(float(truncated(y * fy)) + viewport_.origin.y), truncated(width * fx),
+    const float fx = m_factorX / kContentScale;
+    const float fy = m_factorY / kContentScale;
+    return {truncated(float(truncated(x * fx)) + m_viewport.origin.x),
+            truncated(float(truncated(y * fy)) + m_viewport.origin.y), truncated(width * fx),
             truncated(height * fy)};
 }
 

@@ -17,15 +17,15 @@ public:
 
     // The surface size in pixels.
     void setFrameSize(int width, int height);
-    const engine::Size& getFrameSize() const { return frame_; }
+    const engine::Size& getFrameSize() const { return m_frame; }
     // Fixes the design size, the factors and the viewport. Nothing happens when the design
     // width or height is 0, or while the surface has no area (the view stays uncreated).
     void CreateView(int designWidth, int designHeight, bool stretch);
-    bool isCreated() const { return created_; }
+    bool isCreated() const { return m_created; }
 
     // Surface pixels per view point; 1 before the view is created.
-    float getScreenScaleFactorX() const { return factorX_; }
-    float getScreenScaleFactorY() const { return factorY_; }
+    float getScreenScaleFactorX() const { return m_factorX; }
+    float getScreenScaleFactorY() const { return m_factorY; }
     // Where the design size lands on the surface, in pixels; all zero before creation.
     engine::Rect getViewPort() const;
 
@@ -42,10 +42,10 @@ private:
     };
     PixelRect toPixels(float x, float y, float width, float height) const;
 
-    engine::Size frame_;
-    engine::Size design_;
-    engine::Rect viewport_;
-    bool created_ = false;
-    float factorX_ = 1;
-    float factorY_ = 1;
+    engine::Size m_frame;
+    engine::Size m_design;
+    engine::Rect m_viewport;
+    bool m_created = false;
+    float m_factorX = 1;
+    float m_factorY = 1;
 };

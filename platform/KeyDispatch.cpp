@@ -6,5 +6,5 @@ KeyDispatch* KeyDispatch::Instance() {
 }
 
 void KeyDispatch::onKeyDown(int key) {
-    listeners_.Offer([key](KeyNotify* listener) { return listener->onKeyDown(key); });
+    m_listeners.Offer([key](KeyNotify* listener) { return listener->onKeyDown(key); });
 }

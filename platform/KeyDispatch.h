@@ -22,12 +22,12 @@ public:
     static KeyDispatch* Instance();
 
     // Appends the listener; false for null.
-    bool Reg(KeyNotify* listener) { return listeners_.Reg(listener); }
+    bool Reg(KeyNotify* listener) { return m_listeners.Reg(listener); }
     // Removes the listener's first occurrence; nothing when it is absent.
-    void Unreg(KeyNotify* listener) { listeners_.Unreg(listener); }
+    void Unreg(KeyNotify* listener) { m_listeners.Unreg(listener); }
     // Offers the key newest first (see OfferList for listeners that come and go meanwhile).
     void onKeyDown(int key);
 
 private:
-    OfferList<KeyNotify> listeners_;
+    OfferList<KeyNotify> m_listeners;
 };

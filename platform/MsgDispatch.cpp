@@ -6,5 +6,5 @@ MsgDispatch* MsgDispatch::Instance() {
 }
 
 void MsgDispatch::onMessage(int a, int b, const std::string& text) {
-    listeners_.Offer([&](MsgNotify* listener) { return listener->onMessage(a, b, text); });
+    m_listeners.Offer([&](MsgNotify* listener) { return listener->onMessage(a, b, text); });
 }

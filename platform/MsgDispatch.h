@@ -21,10 +21,10 @@ public:
     static MsgDispatch* Instance();
 
     // Appends the listener; false for null.
-    bool Reg(MsgNotify* listener) { return listeners_.Reg(listener); }
-    void Unreg(MsgNotify* listener) { listeners_.Unreg(listener); }
+    bool Reg(MsgNotify* listener) { return m_listeners.Reg(listener); }
+    void Unreg(MsgNotify* listener) { m_listeners.Unreg(listener); }
     void onMessage(int a, int b, const std::string& text);
 
 private:
-    OfferList<MsgNotify> listeners_;
+    OfferList<MsgNotify> m_listeners;
 };

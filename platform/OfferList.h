@@ -16,23 +16,23 @@ public:
         if (!listener) {
             return false;
         }
-        entries_.push_back({listener, nextSerial_++});
+        m_entries.push_back({listener, m_nextSerial++});
         return true;
     }
 
     // Removes the first occurrence; nothing when absent.
     void Unreg(Listener* listener) {
-        auto it = std::find_if(entries_.begin(), entries_.end(),
+        auto it = std::find_if(m_entries.begin(), m_entries.end(),
                                [listener](const Entry& e) { return e.listener == listener; });
-        if (it != entries_.end()) {
-            entries_.erase(it);
+        if (it != m_entries.end()) {
+            m_entries.erase(it);
         }
     }
 
     // Calls take(listener) newest first until one answers true.
     template <class Take>
     void Offer(Take take) {
-        const std::vector<Entry> walk = entries_;
+        const std::vector<Entry> walk = m_entries;
         for (auto it = walk.rbegin(); it != walk.rend(); ++it) {
             if (!contains(it->serial)) {
                 continue;
@@ -43,7 +43,7 @@ public:
         }
     }
 
-    std::size_t Size() const { return entries_.size(); }
+    std::size_t Size() const { return m_entries.size(); }
 
 private:
     struct Entry {
@@ -52,10 +52,10 @@ private:
     };
 
     bool contains(std::uint64_t serial) const {
-        return std::any_of(entries_.begin(), entries_.end(),
+        return std::any_of(m_entries.begin(), m_entries.end(),
                            [serial](const Entry& e) { return e.serial == serial; });
     }
 
-    std::vector<Entry> entries_;
-    std::uint64_t nextSerial_ = 0;
+    std::vector<Entry> m_entries;
+    std::uint64_t m_nextSerial = 0;
 };

@@ -14,31 +14,31 @@ SingleTouch::~SingleTouch() {
 }
 
 void SingleTouch::setTracked(int id, float x, float y) {
-    const engine::Rect viewport = view_.getViewPort();
-    touch_->setTouchInfo(0, (x - viewport.origin.x) / view_.getScreenScaleFactorX(),
-                         (y - viewport.origin.y) / view_.getScreenScaleFactorY());
-    touch_->setId(id);
+    const engine::Rect viewport = m_view.getViewPort();
+    m_touch->setTouchInfo(0, (x - viewport.origin.x) / m_view.getScreenScaleFactorX(),
+                          (y - viewport.origin.y) / m_view.getScreenScaleFactorY());
+    m_touch->setId(id);
 }
 
 void SingleTouch::drop() {
-    if (touch_) {
-        touch_->release();
-        touch_ = nullptr;
+    if (m_touch) {
+        m_touch->release();
+        m_touch = nullptr;
     }
-    trackedId_ = -1;
+    m_trackedId = -1;
 }
 
 void SingleTouch::Begin(int id, float x, float y) {
-    if (touch_) {
+    if (m_touch) {
         return;
     }
-    touch_ = engine::Touch::create();
-    touch_->retain();  // the slot's own reference
+    m_touch = engine::Touch::create();
+    m_touch->retain();  // the slot's own reference
     setTracked(id, x, y);
-    trackedId_ = id;
+    m_trackedId = id;
     engine::TouchSet set;
-    set.add(touch_);
-    if (engine::TouchesReceiver* receiver = view_.getTouchesReceiver()) {
+    set.add(m_touch);
+    if (engine::TouchesReceiver* receiver = m_view.getTouchesReceiver()) {
         receiver->touchesBegan(set, nullptr);
     }
 }
@@ -49,26 +49,26 @@ void SingleTouch::Move(int count, const int* ids, const float* xs, const float* 
     }
     engine::TouchSet set;
     for (int i = 0; i < count; ++i) {
-        if (!touch_ || ids[i] != trackedId_) {
+        if (!m_touch || ids[i] != m_trackedId) {
             return;
         }
         setTracked(ids[i], xs[i], ys[i]);
-        set.add(touch_);
+        set.add(m_touch);
     }
-    if (engine::TouchesReceiver* receiver = view_.getTouchesReceiver()) {
+    if (engine::TouchesReceiver* receiver = m_view.getTouchesReceiver()) {
         receiver->touchesMoved(set, nullptr);
     }
 }
 
 void SingleTouch::End(int id, float x, float y) {
-    if (!touch_ || id != trackedId_) {
+    if (!m_touch || id != m_trackedId) {
         return;
     }
     setTracked(id, x, y);
     engine::TouchSet set;
-    set.add(touch_);
+    set.add(m_touch);
     drop();
-    if (engine::TouchesReceiver* receiver = view_.getTouchesReceiver()) {
+    if (engine::TouchesReceiver* receiver = m_view.getTouchesReceiver()) {
         receiver->touchesEnded(set, nullptr);
     }
 }
@@ -79,13 +79,13 @@ void SingleTouch::Cancel(int count, const int* ids, const float* xs, const float
     }
     engine::TouchSet set;
     for (int i = 0; i < count; ++i) {
-        if (touch_ && ids[i] == trackedId_) {
+        if (m_touch && ids[i] == m_trackedId) {
             setTracked(ids[i], xs[i], ys[i]);
-            set.add(touch_);
+            set.add(m_touch);
             drop();
         }
     }
-    if (engine::TouchesReceiver* receiver = view_.getTouchesReceiver()) {
+    if (engine::TouchesReceiver* receiver = m_view.getTouchesReceiver()) {
         receiver->touchesCancelled(set, nullptr);
     }
 }

@@ -18,7 +18,7 @@ public:
     // The input of the process, over GlView::Instance().
     static SingleTouch* Instance();
 
-    explicit SingleTouch(GlView& view) : view_(view) {}
+    explicit SingleTouch(GlView& view) : m_view(view) {}
     ~SingleTouch();
     SingleTouch(const SingleTouch&) = delete;
     SingleTouch& operator=(const SingleTouch&) = delete;
@@ -29,16 +29,16 @@ public:
     void End(int id, float x, float y);
     void Cancel(int count, const int* ids, const float* xs, const float* ys);
 
-    bool IsTracking() const { return touch_ != nullptr; }
+    bool IsTracking() const { return m_touch != nullptr; }
     // The followed pointer, -1 when none.
-    int TrackedId() const { return trackedId_; }
+    int TrackedId() const { return m_trackedId; }
 
 private:
     // Moves the followed touch to a reported position (surface pixels).
     void setTracked(int id, float x, float y);
     void drop();
 
-    GlView& view_;
-    engine::Touch* touch_ = nullptr;  // retained while followed
-    int trackedId_ = -1;
+    GlView& m_view;
+    engine::Touch* m_touch = nullptr;  // retained while followed
+    int m_trackedId = -1;
 };

@@ -14,33 +14,33 @@ void CGData::SetMoney(float gold) {
     } else if (gold > 1000000.0f) {
         gold = 1000000.0f;
     }
-    if (gold != money_) {
-        Store(money_, gold, &CGDataCallBack::OnMoneyChanged);
+    if (gold != m_money) {
+        Store(m_money, gold, &CGDataCallBack::OnMoneyChanged);
     }
 }
 
 void CGData::Join(CGDataCallBack* observer) {
     if (observer == nullptr ||
-        std::find(observers_.begin(), observers_.end(), observer) != observers_.end()) {
+        std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end()) {
         return;
     }
-    observers_.push_back(observer);
+    m_observers.push_back(observer);
 }
 
 void CGData::Leave(CGDataCallBack* observer) {
-    const auto it = std::find(observers_.begin(), observers_.end(), observer);
-    if (observer == nullptr || it == observers_.end()) {
+    const auto it = std::find(m_observers.begin(), m_observers.end(), observer);
+    if (observer == nullptr || it == m_observers.end()) {
         return;
     }
-    if (walking_ > 0) {
+    if (m_walking > 0) {
         *it = nullptr;
-        hasLeavers_ = true;
+        m_hasLeavers = true;
     } else {
-        observers_.erase(it);
+        m_observers.erase(it);
     }
 }
 
 void CGData::DropLeavers() {
-    std::erase(observers_, nullptr);
-    hasLeavers_ = false;
+    std::erase(m_observers, nullptr);
+    m_hasLeavers = false;
 }

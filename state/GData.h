@@ -59,80 +59,86 @@ public:
     void Leave(CGDataCallBack* observer);
 
     // Values told only when they change.
-    void SetLife(int lives) { SetClamped(life_, lives, 0, 100, &CGDataCallBack::OnLifeChanged); }
+    void SetLife(int lives) { SetClamped(m_life, lives, 0, 100, &CGDataCallBack::OnLifeChanged); }
     void SetMoney(float gold);
     // A change of 0 does nothing; otherwise the sum goes through SetMoney.
     void AddMoney(float change) {
         if (change != 0.0f) {
-            SetMoney(money_ + change);
+            SetMoney(m_money + change);
         }
     }
     void SetJewel(int medals) {
-        SetClamped(jewel_, medals, 0, 100, &CGDataCallBack::OnJewelChanged);
+        SetClamped(m_jewel, medals, 0, 100, &CGDataCallBack::OnJewelChanged);
     }
     void SetEnergy(int energy) {
-        SetClamped(energy_, energy, 0, 100000, &CGDataCallBack::OnEnergyChanged);
+        SetClamped(m_energy, energy, 0, 100000, &CGDataCallBack::OnEnergyChanged);
     }
     void SetCampaign(int campaign) {
-        SetClamped(campaign_, campaign, 1, 7, &CGDataCallBack::OnCampaignChanged);
+        SetClamped(m_campaign, campaign, 1, 7, &CGDataCallBack::OnCampaignChanged);
     }
     void SetBattle(int battle) {
-        SetClamped(battle_, battle, 1, 8, &CGDataCallBack::OnBattleChanged);
+        SetClamped(m_battle, battle, 1, 8, &CGDataCallBack::OnBattleChanged);
     }
-    void SetLevel(int level) { SetClamped(level_, level, 0, 2, &CGDataCallBack::OnLevelChanged); }
-    void SetWave(int wave) { SetClamped(wave_, wave, 0, 10000000, &CGDataCallBack::OnWaveChanged); }
+    void SetLevel(int level) { SetClamped(m_level, level, 0, 2, &CGDataCallBack::OnLevelChanged); }
+    void SetWave(int wave) {
+        SetClamped(m_wave, wave, 0, 10000000, &CGDataCallBack::OnWaveChanged);
+    }
     // The game speed runs at 1 (normal) or 2 (fast); other values are held at those bounds.
     void SetAccRate(int rate) {
-        SetClamped(accRate_, rate, 1, 2, &CGDataCallBack::OnAccRateChanged);
+        SetClamped(m_accRate, rate, 1, 2, &CGDataCallBack::OnAccRateChanged);
     }
 
     // Values told on every call.
-    void SetTotalWave(int total) { Store(totalWave_, total, &CGDataCallBack::OnTotalWaveChanged); }
-    void SetFirstPlay(bool first) { Store(firstPlay_, first, &CGDataCallBack::OnFirstPlayChanged); }
+    void SetTotalWave(int total) { Store(m_totalWave, total, &CGDataCallBack::OnTotalWaveChanged); }
+    void SetFirstPlay(bool first) {
+        Store(m_firstPlay, first, &CGDataCallBack::OnFirstPlayChanged);
+    }
     void SetEnterBackGround(bool background) {
-        Store(enterBackGround_, background, &CGDataCallBack::OnEnterBackGroundChanged);
+        Store(m_enterBackGround, background, &CGDataCallBack::OnEnterBackGroundChanged);
     }
     void SetBattleEndFlag(bool ended) {
-        Store(battleEnd_, ended, &CGDataCallBack::OnBattleEndFlagChanged);
+        Store(m_battleEnd, ended, &CGDataCallBack::OnBattleEndFlagChanged);
     }
 
     // Flips told on every call; the handlers receive the new value (1 after the first flip).
     void ToggleMoneyBag() {
-        Store(moneyBag_, moneyBag_ == 0 ? 1 : 0, &CGDataCallBack::OnMoneyBagChanged);
+        Store(m_moneyBag, m_moneyBag == 0 ? 1 : 0, &CGDataCallBack::OnMoneyBagChanged);
     }
-    void ToggleGlRestore() { Store(glRestore_, !glRestore_, &CGDataCallBack::OnGlRestoreChanged); }
+    void ToggleGlRestore() {
+        Store(m_glRestore, !m_glRestore, &CGDataCallBack::OnGlRestoreChanged);
+    }
     void ToggleItemUpdate() {
-        Store(itemUpdate_, itemUpdate_ == 0 ? 1 : 0, &CGDataCallBack::OnItemUpdateChanged);
+        Store(m_itemUpdate, m_itemUpdate == 0 ? 1 : 0, &CGDataCallBack::OnItemUpdateChanged);
     }
 
-    int GetLife() const { return life_; }
-    float GetMoney() const { return money_; }
-    int GetJewel() const { return jewel_; }
-    int GetEnergy() const { return energy_; }
-    int GetCampaign() const { return campaign_; }
-    int GetBattle() const { return battle_; }
-    int GetLevel() const { return level_; }
-    int GetWave() const { return wave_; }
-    int GetAccRate() const { return accRate_; }
-    int GetTotalWave() const { return totalWave_; }
-    bool GetFirstPlay() const { return firstPlay_; }
-    bool GetPurchaseData() const { return purchaseData_; }
-    bool GetEnterBackGround() const { return enterBackGround_; }
-    bool GetBattleEndFlag() const { return battleEnd_; }
-    int GetMoneyBag() const { return moneyBag_; }
-    bool GetGlRestore() const { return glRestore_; }
-    int GetItemUpdate() const { return itemUpdate_; }
+    int GetLife() const { return m_life; }
+    float GetMoney() const { return m_money; }
+    int GetJewel() const { return m_jewel; }
+    int GetEnergy() const { return m_energy; }
+    int GetCampaign() const { return m_campaign; }
+    int GetBattle() const { return m_battle; }
+    int GetLevel() const { return m_level; }
+    int GetWave() const { return m_wave; }
+    int GetAccRate() const { return m_accRate; }
+    int GetTotalWave() const { return m_totalWave; }
+    bool GetFirstPlay() const { return m_firstPlay; }
+    bool GetPurchaseData() const { return m_purchaseData; }
+    bool GetEnterBackGround() const { return m_enterBackGround; }
+    bool GetBattleEndFlag() const { return m_battleEnd; }
+    int GetMoneyBag() const { return m_moneyBag; }
+    bool GetGlRestore() const { return m_glRestore; }
+    int GetItemUpdate() const { return m_itemUpdate; }
 
     // The summed skill bonus, stored and handed out as copies without notice.
-    Item GetItem() const { return item_; }
-    void SetItem(const Item& item) { item_ = item; }
+    Item GetItem() const { return m_item; }
+    void SetItem(const Item& item) { m_item = item; }
 
     // The road entries of the loaded battle; the battle loader empties and refills the list.
-    std::vector<Globaldef::Entry>& GetEntries() { return entries_; }
-    const std::vector<Globaldef::Entry>& GetEntries() const { return entries_; }
+    std::vector<Globaldef::Entry>& GetEntries() { return m_entries; }
+    const std::vector<Globaldef::Entry>& GetEntries() const { return m_entries; }
 
-    MapPos GetMapPos() const { return mapPos_; }
-    void SetMapPos(float x, float y) { mapPos_ = MapPos{x, y}; }
+    MapPos GetMapPos() const { return m_mapPos; }
+    void SetMapPos(float x, float y) { m_mapPos = MapPos{x, y}; }
 
 private:
     // Calls handler on every observer in the list when the walk starts, passing the field as it
@@ -157,45 +163,45 @@ private:
 
     void DropLeavers();
 
-    std::vector<Globaldef::Entry> entries_;
-    Item item_;
-    MapPos mapPos_;
-    int life_ = 0;
-    float money_ = 0.0f;
-    int jewel_ = 0;
-    int moneyBag_ = 0;
-    int energy_ = 0;
-    int campaign_ = 0;
-    int battle_ = 0;
-    int level_ = 0;
-    int totalWave_ = 0;
-    int wave_ = 0;
-    int accRate_ = 0;
-    bool firstPlay_ = false;
-    bool purchaseData_ = false;
-    bool enterBackGround_ = false;
-    bool glRestore_ = false;
-    std::uint8_t itemUpdate_ = 0;
-    bool battleEnd_ = false;
+    std::vector<Globaldef::Entry> m_entries;
+    Item m_item;
+    MapPos m_mapPos;
+    int m_life = 0;
+    float m_money = 0.0f;
+    int m_jewel = 0;
+    int m_moneyBag = 0;
+    int m_energy = 0;
+    int m_campaign = 0;
+    int m_battle = 0;
+    int m_level = 0;
+    int m_totalWave = 0;
+    int m_wave = 0;
+    int m_accRate = 0;
+    bool m_firstPlay = false;
+    bool m_purchaseData = false;
+    bool m_enterBackGround = false;
+    bool m_glRestore = false;
+    std::uint8_t m_itemUpdate = 0;
+    bool m_battleEnd = false;
 
     // Observers in joining order. An observer that leaves during a walk is set to null and
     // dropped when the outermost walk ends, so that no walk skips or repeats an observer.
-    std::vector<CGDataCallBack*> observers_;
-    int walking_ = 0;
-    bool hasLeavers_ = false;
+    std::vector<CGDataCallBack*> m_observers;
+    int m_walking = 0;
+    bool m_hasLeavers = false;
 };
 
 template <typename Arg, typename Field>
 void CGData::Notify(void (CGDataCallBack::*handler)(Arg), const Field& field) {
     // Observers that join during the walk lie past its end.
-    const std::size_t end = observers_.size();
-    ++walking_;
+    const std::size_t end = m_observers.size();
+    ++m_walking;
     for (std::size_t i = 0; i < end; ++i) {
-        if (CGDataCallBack* observer = observers_[i]) {
+        if (CGDataCallBack* observer = m_observers[i]) {
             (observer->*handler)(static_cast<Arg>(field));
         }
     }
-    if (--walking_ == 0 && hasLeavers_) {
+    if (--m_walking == 0 && m_hasLeavers) {
         DropLeavers();
     }
 }

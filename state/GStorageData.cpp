@@ -16,15 +16,15 @@ CGStorageData& CGStorageData::Instance() {
 }
 
 void CGStorageData::SetFileName(const char* path) {
-    fileName_ = path ? path : "";
+    m_fileName = path ? path : "";
 }
 
 void CGStorageData::SetBackupFileName(const char* path) {
-    backupFileName_ = path ? path : "";
+    m_backupFileName = path ? path : "";
 }
 
 bool CGStorageData::Save(const std::string& path) {
-    if (!dirty_ || path.empty() || !KeepAside(path)) {
+    if (!m_dirty || path.empty() || !KeepAside(path)) {
         return false;
     }
     MemoryStream image;
@@ -32,29 +32,29 @@ bool CGStorageData::Save(const std::string& path) {
         !SafeFile::Write(path, image.Data(), static_cast<std::size_t>(image.Size()))) {
         return false;
     }
-    dirty_ = false;
+    m_dirty = false;
     return true;
 }
 
 bool CGStorageData::Save() {
-    if (!dirty_) {
+    if (!m_dirty) {
         return true;
     }
-    bool primary = Save(fileName_);
+    bool primary = Save(m_fileName);
     // The backup is written whenever the primary was to be, even when the primary failed.
-    dirty_ = true;
-    bool backup = Save(backupFileName_);
+    m_dirty = true;
+    bool backup = Save(m_backupFileName);
     return primary && backup;
 }
 
 void CGStorageData::SetDirty(bool dirty) {
-    dirty_ = dirty;
+    m_dirty = dirty;
     Save();
 }
 
 bool CGStorageData::KeepAside(const std::string& path) {
-    const auto found = std::find(otherOwners_.begin(), otherOwners_.end(), path);
-    if (found == otherOwners_.end()) {
+    const auto found = std::find(m_otherOwners.begin(), m_otherOwners.end(), path);
+    if (found == m_otherOwners.end()) {
         return true;
     }
     const std::string aside = path + kOtherOwnersSuffix;
@@ -64,13 +64,13 @@ bool CGStorageData::KeepAside(const std::string& path) {
     } else if (errno != ENOENT) {
         return false;  // still in the way: not overwritten
     }
-    otherOwners_.erase(found);
+    m_otherOwners.erase(found);
     return true;
 }
 
 bool CGStorageData::Load(const std::string& path) {
     std::vector<unsigned char> bytes;
-    std::erase(otherOwners_, path);
+    std::erase(m_otherOwners, path);
     if (!path.empty() && SafeFile::Read(path, SaveFile::MaxFileSize(), bytes)) {
         // Read into a copy, so that a file that fails part-way leaves no record half-read.
         CGStorageData loaded(*this);
@@ -81,7 +81,7 @@ bool CGStorageData::Load(const std::string& path) {
         }
         MemoryStream head(bytes.data(), static_cast<int>(bytes.size()));
         if (SaveFile::IsOtherOwners(head)) {
-            otherOwners_.push_back(path);
+            m_otherOwners.push_back(path);
         }
     }
     Reset();
@@ -89,14 +89,14 @@ bool CGStorageData::Load(const std::string& path) {
 }
 
 bool CGStorageData::Load() {
-    if (Load(fileName_)) {
+    if (Load(m_fileName)) {
         return true;
     }
-    if (!Load(backupFileName_)) {
+    if (!Load(m_backupFileName)) {
         return false;
     }
     // Repair the primary from the backup; the backup itself is not rewritten.
-    dirty_ = true;
-    Save(fileName_);
+    m_dirty = true;
+    Save(m_fileName);
     return true;
 }

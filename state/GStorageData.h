@@ -40,7 +40,7 @@ public:
     // Stores the flag, then saves: SetDirty(true) after every change that must reach the file
     // writes both copies at once.
     void SetDirty(bool dirty);
-    bool IsDirty() const { return dirty_; }
+    bool IsDirty() const { return m_dirty; }
 
     // Reads the save file at path. Every record is taken only when the whole file reads and
     // belongs to this device; otherwise the records stay as they were, the game data goes back
@@ -63,8 +63,8 @@ private:
     // still in the way.
     bool KeepAside(const std::string& path);
 
-    std::string fileName_;
-    std::string backupFileName_;
-    bool dirty_ = false;
-    std::vector<std::string> otherOwners_;  // files that failed their load on the owner check
+    std::string m_fileName;
+    std::string m_backupFileName;
+    bool m_dirty = false;
+    std::vector<std::string> m_otherOwners;  // files that failed their load on the owner check
 };

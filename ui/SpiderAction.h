@@ -15,10 +15,10 @@ public:
         return engine::autoreleased(new CSpiderAction(call));
     }
 
-    void stop() override { call_(); }
+    void stop() override { m_call(); }
 
 private:
-    explicit CSpiderAction(const Callable& call) : call_(call) {}
+    explicit CSpiderAction(const Callable& call) : m_call(call) {}
 
-    Callable call_;
+    Callable m_call;
 };

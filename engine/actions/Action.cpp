@@ -3,11 +3,11 @@
 namespace engine {
 
 void Action::startWithTarget(Node* target) {
-    target_ = target;
+    m_target = target;
 }
 
 void Action::stop() {
-    target_ = nullptr;
+    m_target = nullptr;
 }
 
 void Action::step(float) {}

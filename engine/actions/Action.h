@@ -15,9 +15,9 @@ class Action : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
 
-    Node* getTarget() const { return target_; }
-    int getTag() const { return tag_; }
-    void setTag(int tag) { tag_ = tag; }
+    Node* getTarget() const { return m_target; }
+    int getTag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
 
     virtual void startWithTarget(Node* target);
     // Ends the action; the base forgets the target.
@@ -37,12 +37,12 @@ public:
 protected:
     // Not retained: the action manager keeps the target alive while it steps and stops the
     // action, and a node drops its actions when it is destroyed.
-    Node* target_ = nullptr;
+    Node* m_target = nullptr;
 
 private:
     friend class ActionManager;
-    int tag_ = kInvalidTag;
-    unsigned addedInPass_ = 0;  // the manager's pass during which it was added
+    int m_tag = kInvalidTag;
+    unsigned m_addedInPass = 0;  // the manager's pass during which it was added
 };
 
 }  // namespace engine

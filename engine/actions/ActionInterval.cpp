@@ -4,7 +4,7 @@ namespace engine {
 
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
-    elapsed_ = 0;
+    m_elapsed = 0;
 }
 
 }  // namespace engine

@@ -23,22 +23,22 @@ class ActionInterval : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
     void step(float dt) final {
-        elapsed_ += dt;
-        const float t = duration_ > 0 ? elapsed_ / duration_ : 1.0f;
+        m_elapsed += dt;
+        const float t = m_duration > 0 ? m_elapsed / m_duration : 1.0f;
         update(t < 1 ? (t > 0 ? t : 0) : 1);
     }
-    bool isDone() const final { return elapsed_ >= duration_; }
+    bool isDone() const final { return m_elapsed >= m_duration; }
     bool advance(float dt) final {
         ActionInterval::step(dt);
         return ActionInterval::isDone();
     }
-    float getElapsed() const { return elapsed_; }
+    float getElapsed() const { return m_elapsed; }
 
 protected:
     explicit ActionInterval(float duration) { setDuration(duration); }
 
 private:
-    float elapsed_ = 0;
+    float m_elapsed = 0;
 };
 
 }  // namespace engine

@@ -26,13 +26,13 @@ ActionManager::~ActionManager() {
 }
 
 ActionManager::Element* ActionManager::find(Node* target) {
-    auto it = index_.find(target);
-    return it == index_.end() ? nullptr : &elements_[it->second];
+    auto it = m_index.find(target);
+    return it == m_index.end() ? nullptr : &m_elements[it->second];
 }
 
 const ActionManager::Element* ActionManager::find(Node* target) const {
-    auto it = index_.find(target);
-    return it == index_.end() ? nullptr : &elements_[it->second];
+    auto it = m_index.find(target);
+    return it == m_index.end() ? nullptr : &m_elements[it->second];
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -41,42 +41,42 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     Element* element = find(target);
     if (!element) {
-        index_[target] = elements_.size();
-        elements_.push_back({target, static_cast<std::uint32_t>(slots_.size()), 0, 0, paused});
-        element = &elements_.back();
+        m_index[target] = m_elements.size();
+        m_elements.push_back({target, static_cast<std::uint32_t>(m_slots.size()), 0, 0, paused});
+        element = &m_elements.back();
     }
     action->retain();
-    action->addedInPass_ = updating_ ? pass_ : pass_ - 1;
+    action->m_addedInPass = m_updating ? m_pass : m_pass - 1;
     append(*element, action);
     action->startWithTarget(target);
 }
 
 void ActionManager::append(Element& element, Action* action) {
-    ++changes_;
+    ++m_changes;
     if (element.count == element.capacity) {
-        if (element.first + element.capacity == slots_.size()) {
+        if (element.first + element.capacity == m_slots.size()) {
             // The list ends the array: it grows in place.
-            slots_.push_back(nullptr);
+            m_slots.push_back(nullptr);
             ++element.capacity;
         } else {
             // Moved to the end with room to grow; the old place is a hole until compact().
-            const auto first = static_cast<std::uint32_t>(slots_.size());
+            const auto first = static_cast<std::uint32_t>(m_slots.size());
             const std::uint32_t capacity = std::max<std::uint32_t>(2, 2 * element.capacity);
-            slots_.resize(slots_.size() + capacity, nullptr);
-            const auto old = slots_.begin() + element.first;
-            std::copy(old, old + element.count, slots_.begin() + first);
+            m_slots.resize(m_slots.size() + capacity, nullptr);
+            const auto old = m_slots.begin() + element.first;
+            std::copy(old, old + element.count, m_slots.begin() + first);
             std::fill(old, old + element.count, nullptr);
             element.first = first;
             element.capacity = capacity;
-            needsCompaction_ = true;
+            m_needsCompaction = true;
         }
     }
-    slots_[element.first + element.count++] = action;
+    m_slots[element.first + element.count++] = action;
 }
 
 void ActionManager::releaseLater(Action* action) {
-    if (updating_) {
-        released_.push_back(action);
+    if (m_updating) {
+        m_released.push_back(action);
     } else {
         action->release();
     }
@@ -86,8 +86,8 @@ void ActionManager::dropAction(Element& element, std::size_t index) {
     const std::span<Action*> actions = actionsOf(element);
     Action* action = actions[index];
     actions[index] = nullptr;
-    needsCompaction_ = true;
-    ++changes_;
+    m_needsCompaction = true;
+    ++m_changes;
     if (std::none_of(actions.begin(), actions.end(), isLive)) {
         retire(element);
     }
@@ -97,8 +97,8 @@ void ActionManager::dropAction(Element& element, std::size_t index) {
 void ActionManager::retire(Element& element) {
     if (!element.dead) {
         element.dead = true;
-        index_.erase(element.target);
-        needsCompaction_ = true;
+        m_index.erase(element.target);
+        m_needsCompaction = true;
     }
 }
 
@@ -113,9 +113,9 @@ void ActionManager::removeAction(Action* action) {
     Element* element = find(action->getTarget());
     if (!element || !holds(*element)) {
         // A stopped action has forgotten its target: search every node.
-        auto it = std::find_if(elements_.begin(), elements_.end(),
+        auto it = std::find_if(m_elements.begin(), m_elements.end(),
                                [&holds](const Element& e) { return !e.dead && holds(e); });
-        element = it == elements_.end() ? nullptr : &*it;
+        element = it == m_elements.end() ? nullptr : &*it;
     }
     if (element) {
         const std::span<Action*> actions = actionsOf(*element);
@@ -147,7 +147,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     const std::span<Action*> slots = actionsOf(*element);
     const std::vector<Action*> actions(slots.begin(), slots.end());
     std::fill(slots.begin(), slots.end(), nullptr);
-    ++changes_;
+    ++m_changes;
     retire(*element);
     for (Action* action : actions) {
         if (action) {
@@ -158,7 +158,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 
 void ActionManager::removeAllActions() {
     std::vector<Node*> targets;
-    for (const Element& e : elements_) {
+    for (const Element& e : m_elements) {
         if (!e.dead) {
             targets.push_back(e.target);
         }
@@ -167,7 +167,7 @@ void ActionManager::removeAllActions() {
         removeAllActionsFromTarget(target);
     }
     // A pass that is running keeps the places of the records until it ends.
-    if (!updating_) {
+    if (!m_updating) {
         compact();
     }
 }
@@ -205,43 +205,43 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 void ActionManager::update(float dt) {
-    if (needsCompaction_) {
+    if (m_needsCompaction) {
         compact();
     }
-    updating_ = true;
-    unsigned pass = ++pass_;
-    ++changes_;
-    const std::size_t count = elements_.size();
+    m_updating = true;
+    unsigned pass = ++m_pass;
+    ++m_changes;
+    const std::size_t count = m_elements.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kObjectsAhead < count) {
             // The first and the last action: all of them for the usual one or two.
-            const Element& ahead = elements_[i + kObjectsAhead];
+            const Element& ahead = m_elements[i + kObjectsAhead];
             __builtin_prefetch(ahead.target);
             if (ahead.count > 0) {
-                __builtin_prefetch(slots_[ahead.first]);
-                __builtin_prefetch(slots_[ahead.first + ahead.count - 1]);
+                __builtin_prefetch(m_slots[ahead.first]);
+                __builtin_prefetch(m_slots[ahead.first + ahead.count - 1]);
             }
         }
-        const Element* element = &elements_[i];
+        const Element* element = &m_elements[i];
         if (element->dead || element->paused) {
             continue;
         }
         RefPtr<Node> keepTarget(element->target);
-        Action* const* actions = slots_.data() + element->first;
+        Action* const* actions = m_slots.data() + element->first;
         for (std::size_t j = 0; j < element->count; ++j) {
             Action* action = actions[j];
-            if (!action || action->addedInPass_ == pass) {
+            if (!action || action->m_addedInPass == pass) {
                 continue;
             }
-            const unsigned changes = changes_;
+            const unsigned changes = m_changes;
             const bool done = action->advance(dt);
-            if (changes_ != changes) {
+            if (m_changes != changes) {
                 // The step added or removed actions or nodes, which may have moved both
                 // arrays: look the record up again. Its answer counts only while the action
                 // is still in place.
-                element = &elements_[i];
-                actions = slots_.data() + element->first;
-                pass = pass_;
+                element = &m_elements[i];
+                actions = m_slots.data() + element->first;
+                pass = m_pass;
                 if (element->dead) {
                     break;
                 }
@@ -254,37 +254,37 @@ void ActionManager::update(float dt) {
             }
             action->stop();
             // The stop may have removed it, or all of the node's actions, already.
-            Element& e = elements_[i];
-            if (slots_[e.first + j] == action) {
+            Element& e = m_elements[i];
+            if (m_slots[e.first + j] == action) {
                 dropAction(e, j);
             }
             element = &e;
-            actions = slots_.data() + element->first;
-            pass = pass_;
+            actions = m_slots.data() + element->first;
+            pass = m_pass;
             if (element->dead) {
                 break;
             }
         }
     }
-    updating_ = false;
+    m_updating = false;
     std::vector<Action*> released;
-    released.swap(released_);
+    released.swap(m_released);
     for (Action* action : released) {
         action->release();
     }
-    if (needsCompaction_) {
+    if (m_needsCompaction) {
         compact();
     }
 }
 
 void ActionManager::compact() {
-    needsCompaction_ = false;
-    ++changes_;
-    std::vector<Action*>& slots = spareSlots_;
+    m_needsCompaction = false;
+    ++m_changes;
+    std::vector<Action*>& slots = m_spareSlots;
     slots.clear();
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < elements_.size(); ++i) {
-        Element& e = elements_[i];
+    for (std::size_t i = 0; i < m_elements.size(); ++i) {
+        Element& e = m_elements[i];
         if (e.dead) {
             continue;
         }
@@ -294,13 +294,13 @@ void ActionManager::compact() {
         e.first = first;
         e.count = e.capacity = static_cast<std::uint32_t>(slots.size()) - first;
         if (kept != i) {
-            elements_[kept] = e;
-            index_[e.target] = kept;
+            m_elements[kept] = e;
+            m_index[e.target] = kept;
         }
         ++kept;
     }
-    elements_.resize(kept);
-    slots_.swap(slots);
+    m_elements.resize(kept);
+    m_slots.swap(slots);
 }
 
 }  // namespace engine

@@ -50,22 +50,22 @@ public:
 private:
     struct Element {
         Node* target = nullptr;
-        // The node's actions: slots_[first, first + count), retained; null where removed. The
+        // The node's actions: m_slots[first, first + count), retained; null where removed. The
         // list may grow in place up to `capacity` slots.
         std::uint32_t first = 0;
         std::uint32_t count = 0;
         std::uint32_t capacity = 0;
         bool paused = false;
-        bool dead = false;  // dropped from the index, waiting to leave `elements_`
+        bool dead = false;  // dropped from the index, waiting to leave `m_elements`
     };
 
     Element* find(Node* target);
     const Element* find(Node* target) const;
     std::span<Action*> actionsOf(const Element& element) {
-        return {slots_.data() + element.first, element.count};
+        return {m_slots.data() + element.first, element.count};
     }
     std::span<Action* const> actionsOf(const Element& element) const {
-        return {slots_.data() + element.first, element.count};
+        return {m_slots.data() + element.first, element.count};
     }
     void append(Element& element, Action* action);
     void dropAction(Element& element, std::size_t index);
@@ -74,17 +74,17 @@ private:
     void compact();
 
     // Indices into both arrays change only in compact().
-    std::vector<Element> elements_;
-    std::vector<Action*> slots_;
-    std::vector<Action*> spareSlots_;  // compact() builds the closed-up lists here
-    std::unordered_map<Node*, std::size_t> index_;
-    std::vector<Action*> released_;  // removed during the pass, released after it
-    unsigned pass_ = 0;
+    std::vector<Element> m_elements;
+    std::vector<Action*> m_slots;
+    std::vector<Action*> m_spareSlots;  // compact() builds the closed-up lists here
+    std::unordered_map<Node*, std::size_t> m_index;
+    std::vector<Action*> m_released;  // removed during the pass, released after it
+    unsigned m_pass = 0;
     // Grows on every change to the records and the lists, so that a pass knows when a step
     // has changed them under it.
-    unsigned changes_ = 0;
-    bool updating_ = false;
-    bool needsCompaction_ = false;
+    unsigned m_changes = 0;
+    bool m_updating = false;
+    bool m_needsCompaction = false;
 };
 
 }  // namespace engine

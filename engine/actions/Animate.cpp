@@ -16,47 +16,47 @@ Animate* Animate::create(Animation* animation, bool restoreOriginalFrame) {
 
 Animate::Animate(Animation* animation, bool restoreOriginalFrame)
     : ActionInterval(animation->getDuration()),
-      animation_(animation),
-      restore_(restoreOriginalFrame) {
-    animation_->retain();
+      m_animation(animation),
+      m_restore(restoreOriginalFrame) {
+    m_animation->retain();
 }
 
 Animate::~Animate() {
     forgetOriginal();
-    animation_->release();
+    m_animation->release();
 }
 
 void Animate::forgetOriginal() {
-    if (original_) {
-        original_->release();
-        original_ = nullptr;
+    if (m_original) {
+        m_original->release();
+        m_original = nullptr;
     }
 }
 
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    display_ = dynamic_cast<FrameDisplay*>(target);
+    m_display = dynamic_cast<FrameDisplay*>(target);
     forgetOriginal();
-    if (restore_ && display_) {
-        original_ = display_->getDisplayFrame();
-        if (original_) {
-            original_->retain();
+    if (m_restore && m_display) {
+        m_original = m_display->getDisplayFrame();
+        if (m_original) {
+            m_original->retain();
         }
     }
 }
 
 void Animate::stop() {
-    if (target_ && display_ && original_) {
-        display_->setDisplayFrame(original_);
+    if (m_target && m_display && m_original) {
+        m_display->setDisplayFrame(m_original);
     }
     forgetOriginal();
-    display_ = nullptr;
+    m_display = nullptr;
     ActionInterval::stop();
 }
 
 void Animate::update(float t) {
-    const auto& frames = animation_->getFrames();
-    if (!target_ || !display_ || frames.empty()) {
+    const auto& frames = m_animation->getFrames();
+    if (!m_target || !m_display || frames.empty()) {
         return;
     }
     const std::size_t n = frames.size();
@@ -64,8 +64,8 @@ void Animate::update(float t) {
     if (index >= n) {
         index = n - 1;
     }
-    if (display_->getDisplayFrame() != frames[index]) {
-        display_->setDisplayFrame(frames[index]);
+    if (m_display->getDisplayFrame() != frames[index]) {
+        m_display->setDisplayFrame(frames[index]);
     }
 }
 

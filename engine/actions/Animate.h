@@ -17,7 +17,7 @@ public:
     static Animate* create(Animation* animation, bool restoreOriginalFrame = false);
     ~Animate() override;
 
-    Animation* getAnimation() const { return animation_; }
+    Animation* getAnimation() const { return m_animation; }
 
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -27,10 +27,10 @@ private:
     Animate(Animation* animation, bool restoreOriginalFrame);
     void forgetOriginal();
 
-    Animation* animation_;
-    bool restore_;
-    FrameDisplay* display_ = nullptr;
-    SpriteFrame* original_ = nullptr;  // retained while running
+    Animation* m_animation;
+    bool m_restore;
+    FrameDisplay* m_display = nullptr;
+    SpriteFrame* m_original = nullptr;  // retained while running
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@ Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float dela
 }
 
 Animation::Animation(const std::vector<SpriteFrame*>& frames, float delayPerFrame)
-    : delay_(delayPerFrame < 0 ? 0 : delayPerFrame) {
+    : m_delay(delayPerFrame < 0 ? 0 : delayPerFrame) {
     setFrames(frames);
 }
 
@@ -19,7 +19,7 @@ Animation::~Animation() {
 
 void Animation::releaseFrames() {
     std::vector<SpriteFrame*> old;
-    old.swap(frames_);
+    old.swap(m_frames);
     for (SpriteFrame* frame : old) {
         frame->release();
     }
@@ -27,8 +27,8 @@ void Animation::releaseFrames() {
 
 void Animation::setFrames(const std::vector<SpriteFrame*>& frames) {
     // Retain the new frames before letting the old go: the lists may share frames.
-    std::vector<SpriteFrame*> kept = frames_;
-    frames_.clear();
+    std::vector<SpriteFrame*> kept = m_frames;
+    m_frames.clear();
     for (SpriteFrame* frame : frames) {
         addFrame(frame);
     }
@@ -40,7 +40,7 @@ void Animation::setFrames(const std::vector<SpriteFrame*>& frames) {
 void Animation::addFrame(SpriteFrame* frame) {
     if (frame) {
         frame->retain();
-        frames_.push_back(frame);
+        m_frames.push_back(frame);
     }
 }
 

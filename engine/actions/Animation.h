@@ -18,17 +18,17 @@ public:
 
     void addFrame(SpriteFrame* frame);
     void setFrames(const std::vector<SpriteFrame*>& frames);
-    const std::vector<SpriteFrame*>& getFrames() const { return frames_; }
-    float getDelay() const { return delay_; }
-    void setDelay(float seconds) { delay_ = seconds; }
-    float getDuration() const { return delay_ * float(frames_.size()); }
+    const std::vector<SpriteFrame*>& getFrames() const { return m_frames; }
+    float getDelay() const { return m_delay; }
+    void setDelay(float seconds) { m_delay = seconds; }
+    float getDuration() const { return m_delay * float(m_frames.size()); }
 
 private:
     Animation(const std::vector<SpriteFrame*>& frames, float delayPerFrame);
     void releaseFrames();
 
-    std::vector<SpriteFrame*> frames_;  // retained
-    float delay_;
+    std::vector<SpriteFrame*> m_frames;  // retained
+    float m_delay;
 };
 
 }  // namespace engine

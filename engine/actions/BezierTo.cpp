@@ -9,15 +9,15 @@ BezierTo* BezierTo::create(float duration, const BezierConfig& config) {
 }
 
 BezierTo::BezierTo(float duration, const BezierConfig& config)
-    : ActionInterval(duration), config_(config) {}
+    : ActionInterval(duration), m_config(config) {}
 
 void BezierTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    start_ = target->getPosition();
+    m_start = target->getPosition();
 }
 
 void BezierTo::update(float t) {
-    if (!target_) {
+    if (!m_target) {
         return;
     }
     const float u = 1 - t;
@@ -25,8 +25,8 @@ void BezierTo::update(float t) {
     const float b = 3 * t * u * u;
     const float c = 3 * t * t * u;
     const float d = t * t * t;
-    target_->setPosition(start_ * a + config_.controlPoint1 * b + config_.controlPoint2 * c +
-                         config_.endPosition * d);
+    m_target->setPosition(m_start * a + m_config.controlPoint1 * b + m_config.controlPoint2 * c +
+                          m_config.endPosition * d);
 }
 
 }  // namespace engine

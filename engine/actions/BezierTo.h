@@ -24,8 +24,8 @@ protected:
     BezierTo(float duration, const BezierConfig& config);
 
 private:
-    BezierConfig config_;
-    Point start_;
+    BezierConfig m_config;
+    Point m_start;
 };
 
 }  // namespace engine

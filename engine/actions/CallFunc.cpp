@@ -11,8 +11,8 @@ CallFunc* CallFunc::create(Ref* target, SEL_CallFunc selector) {
 }
 
 void CallFunc::update(float) {
-    if (function_) {
-        function_();
+    if (m_function) {
+        m_function();
     }
 }
 

@@ -19,9 +19,9 @@ public:
     void update(float t) override;
 
 private:
-    explicit CallFunc(std::function<void()> function) : function_(std::move(function)) {}
+    explicit CallFunc(std::function<void()> function) : m_function(std::move(function)) {}
 
-    std::function<void()> function_;
+    std::function<void()> m_function;
 };
 
 }  // namespace engine

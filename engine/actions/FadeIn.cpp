@@ -11,8 +11,8 @@ FadeIn* FadeIn::create(float duration) {
 }
 
 void FadeIn::update(float t) {
-    if (target_) {
-        target_->setOpacity(static_cast<std::uint8_t>(255 * t));
+    if (m_target) {
+        m_target->setOpacity(static_cast<std::uint8_t>(255 * t));
     }
 }
 

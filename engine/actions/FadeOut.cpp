@@ -11,8 +11,8 @@ FadeOut* FadeOut::create(float duration) {
 }
 
 void FadeOut::update(float t) {
-    if (target_) {
-        target_->setOpacity(static_cast<std::uint8_t>(255 * (1 - t)));
+    if (m_target) {
+        m_target->setOpacity(static_cast<std::uint8_t>(255 * (1 - t)));
     }
 }
 

@@ -8,11 +8,11 @@ namespace engine {
 
 class FiniteTimeAction : public Action {
 public:
-    float getDuration() const { return duration_; }
-    void setDuration(float seconds) { duration_ = seconds < 0 ? 0 : seconds; }
+    float getDuration() const { return m_duration; }
+    void setDuration(float seconds) { m_duration = seconds < 0 ? 0 : seconds; }
 
 protected:
-    float duration_ = 0;
+    float m_duration = 0;
 };
 
 }  // namespace engine

@@ -9,8 +9,8 @@ Hide* Hide::create() {
 }
 
 void Hide::update(float) {
-    if (target_) {
-        target_->setVisible(false);
+    if (m_target) {
+        m_target->setVisible(false);
     }
 }
 

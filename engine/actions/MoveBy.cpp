@@ -8,16 +8,16 @@ MoveBy* MoveBy::create(float duration, const Point& delta) {
     return autoreleased(new MoveBy(duration, delta));
 }
 
-MoveBy::MoveBy(float duration, const Point& delta) : ActionInterval(duration), delta_(delta) {}
+MoveBy::MoveBy(float duration, const Point& delta) : ActionInterval(duration), m_delta(delta) {}
 
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    start_ = target->getPosition();
+    m_start = target->getPosition();
 }
 
 void MoveBy::update(float t) {
-    if (target_) {
-        target_->setPosition(start_ + delta_ * t);
+    if (m_target) {
+        m_target->setPosition(m_start + m_delta * t);
     }
 }
 

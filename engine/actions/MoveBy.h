@@ -15,11 +15,11 @@ public:
 
 protected:
     MoveBy(float duration, const Point& delta);
-    void setDelta(const Point& delta) { delta_ = delta; }
+    void setDelta(const Point& delta) { m_delta = delta; }
 
 private:
-    Point delta_;
-    Point start_;
+    Point m_delta;
+    Point m_start;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@ MoveTo* MoveTo::create(float duration, const Point& position) {
 
 void MoveTo::startWithTarget(Node* target) {
     MoveBy::startWithTarget(target);
-    setDelta(end_ - target->getPosition());
+    setDelta(m_end - target->getPosition());
 }
 
 }  // namespace engine

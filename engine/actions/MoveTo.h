@@ -13,10 +13,10 @@ public:
     void startWithTarget(Node* target) override;
 
 protected:
-    MoveTo(float duration, const Point& position) : MoveBy(duration, {}), end_(position) {}
+    MoveTo(float duration, const Point& position) : MoveBy(duration, {}), m_end(position) {}
 
 private:
-    Point end_;
+    Point m_end;
 };
 
 }  // namespace engine

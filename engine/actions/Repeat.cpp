@@ -12,59 +12,59 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
 }
 
 Repeat::Repeat(FiniteTimeAction* action, unsigned times)
-    : ActionInterval(action->getDuration() * float(times)), inner_(action), times_(times) {
-    inner_->retain();
+    : ActionInterval(action->getDuration() * float(times)), m_inner(action), m_times(times) {
+    m_inner->retain();
 }
 
 Repeat::~Repeat() {
-    inner_->release();
+    m_inner->release();
 }
 
 void Repeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    completed_ = 0;
-    innerRunning_ = false;
-    if (times_ > 0) {
-        inner_->startWithTarget(target);
-        innerRunning_ = true;
+    m_completed = 0;
+    m_innerRunning = false;
+    if (m_times > 0) {
+        m_inner->startWithTarget(target);
+        m_innerRunning = true;
     }
 }
 
 void Repeat::stop() {
-    if (innerRunning_) {
-        innerRunning_ = false;
-        inner_->stop();
+    if (m_innerRunning) {
+        m_innerRunning = false;
+        m_inner->stop();
     }
     ActionInterval::stop();
 }
 
 void Repeat::update(float t) {
-    Node* target = target_;
-    if (!target || times_ == 0) {
+    Node* target = m_target;
+    if (!target || m_times == 0) {
         return;
     }
-    const float runs = t * float(times_);
+    const float runs = t * float(m_times);
     unsigned whole = 0;
-    if (runs >= float(times_)) {
-        whole = times_;
+    if (runs >= float(m_times)) {
+        whole = m_times;
     } else if (runs > 0) {
         whole = unsigned(std::floor(runs));
     }
-    for (unsigned played = 0; completed_ < whole; ++played) {
+    for (unsigned played = 0; m_completed < whole; ++played) {
         if (played == kRunsPlayedPerStep) {
             // The runs between are skipped: the run under way stands for the last whole one.
-            completed_ = whole - 1;
+            m_completed = whole - 1;
         }
-        inner_->update(1);
-        ++completed_;
-        if (completed_ == times_) {
+        m_inner->update(1);
+        ++m_completed;
+        if (m_completed == m_times) {
             return;
         }
-        inner_->stop();
-        inner_->startWithTarget(target);
+        m_inner->stop();
+        m_inner->startWithTarget(target);
     }
-    const float share = runs - float(completed_);
-    inner_->update(share > 0 ? (share < 1 ? share : 1) : 0);
+    const float share = runs - float(m_completed);
+    m_inner->update(share > 0 ? (share < 1 ? share : 1) : 0);
 }
 
 }  // namespace engine

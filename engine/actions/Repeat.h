@@ -18,15 +18,15 @@ public:
     void stop() override;
     void update(float t) override;
 
-    unsigned getCompleted() const { return completed_; }
+    unsigned getCompleted() const { return m_completed; }
 
 private:
     Repeat(FiniteTimeAction* action, unsigned times);
 
-    FiniteTimeAction* inner_;
-    unsigned times_;
-    unsigned completed_ = 0;
-    bool innerRunning_ = false;
+    FiniteTimeAction* m_inner;
+    unsigned m_times;
+    unsigned m_completed = 0;
+    bool m_innerRunning = false;
 };
 
 }  // namespace engine

@@ -11,35 +11,35 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
     return autoreleased(new RepeatForever(action));
 }
 
-RepeatForever::RepeatForever(ActionInterval* action) : inner_(action) {
-    inner_->retain();
+RepeatForever::RepeatForever(ActionInterval* action) : m_inner(action) {
+    m_inner->retain();
 }
 
 RepeatForever::~RepeatForever() {
-    inner_->release();
+    m_inner->release();
 }
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);
-    inner_->startWithTarget(target);
+    m_inner->startWithTarget(target);
 }
 
 void RepeatForever::stop() {
-    inner_->stop();
+    m_inner->stop();
     Action::stop();
 }
 
 void RepeatForever::step(float dt) {
-    Node* target = target_;
+    Node* target = m_target;
     if (!target) {
         return;
     }
-    inner_->step(dt);
-    for (unsigned runs = 1; inner_->isDone(); ++runs) {
-        const float duration = inner_->getDuration();
-        float leftover = inner_->getElapsed() - duration;
-        inner_->stop();
-        inner_->startWithTarget(target);
+    m_inner->step(dt);
+    for (unsigned runs = 1; m_inner->isDone(); ++runs) {
+        const float duration = m_inner->getDuration();
+        float leftover = m_inner->getElapsed() - duration;
+        m_inner->stop();
+        m_inner->startWithTarget(target);
         if (duration <= 0) {
             return;
         }
@@ -49,7 +49,7 @@ void RepeatForever::step(float dt) {
             // The whole runs left are skipped at once; less than one run remains.
             leftover = std::fmod(leftover, duration);
         }
-        inner_->step(leftover);
+        m_inner->step(leftover);
     }
 }
 

@@ -19,12 +19,12 @@ public:
     bool isDone() const override;
     bool advance(float dt) override;
 
-    ActionInterval* getInnerAction() const { return inner_; }
+    ActionInterval* getInnerAction() const { return m_inner; }
 
 private:
     explicit RepeatForever(ActionInterval* action);
 
-    ActionInterval* inner_;
+    ActionInterval* m_inner;
 };
 
 }  // namespace engine

@@ -10,57 +10,57 @@ Sequence* Sequence::create(FiniteTimeAction* one, FiniteTimeAction* two) {
 }
 
 Sequence::Sequence(FiniteTimeAction* one, FiniteTimeAction* two)
-    : ActionInterval(one->getDuration() + two->getDuration()), one_(one), two_(two) {
-    one_->retain();
-    two_->retain();
-    split_ = duration_ > 0 ? one_->getDuration() / duration_ : 1.0f;
+    : ActionInterval(one->getDuration() + two->getDuration()), m_one(one), m_two(two) {
+    m_one->retain();
+    m_two->retain();
+    m_split = m_duration > 0 ? m_one->getDuration() / m_duration : 1.0f;
 }
 
 Sequence::~Sequence() {
-    one_->release();
-    two_->release();
+    m_one->release();
+    m_two->release();
 }
 
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    oneStarted_ = false;
-    twoStarted_ = false;
+    m_oneStarted = false;
+    m_twoStarted = false;
 }
 
 void Sequence::stop() {
-    if (oneStarted_) {
-        one_->stop();
+    if (m_oneStarted) {
+        m_one->stop();
     }
-    if (twoStarted_) {
-        two_->stop();
+    if (m_twoStarted) {
+        m_two->stop();
     }
     ActionInterval::stop();
 }
 
 void Sequence::update(float t) {
-    Node* target = target_;
+    Node* target = m_target;
     if (!target) {
         return;
     }
-    if (t < split_ && !twoStarted_) {
-        if (!oneStarted_) {
-            one_->startWithTarget(target);
-            oneStarted_ = true;
+    if (t < m_split && !m_twoStarted) {
+        if (!m_oneStarted) {
+            m_one->startWithTarget(target);
+            m_oneStarted = true;
         }
-        one_->update(split_ > 0 ? t / split_ : 1.0f);
+        m_one->update(m_split > 0 ? t / m_split : 1.0f);
         return;
     }
-    if (!twoStarted_) {
-        if (!oneStarted_) {
-            one_->startWithTarget(target);
-            oneStarted_ = true;
+    if (!m_twoStarted) {
+        if (!m_oneStarted) {
+            m_one->startWithTarget(target);
+            m_oneStarted = true;
         }
-        one_->update(1);
-        one_->stop();
-        two_->startWithTarget(target);
-        twoStarted_ = true;
+        m_one->update(1);
+        m_one->stop();
+        m_two->startWithTarget(target);
+        m_twoStarted = true;
     }
-    two_->update(split_ < 1 ? (t - split_) / (1 - split_) : 1.0f);
+    m_two->update(m_split < 1 ? (t - m_split) / (1 - m_split) : 1.0f);
 }
 
 }  // namespace engine

@@ -32,17 +32,17 @@ public:
     void stop() override;
     void update(float t) override;
 
-    FiniteTimeAction* getFirst() const { return one_; }
-    FiniteTimeAction* getSecond() const { return two_; }
+    FiniteTimeAction* getFirst() const { return m_one; }
+    FiniteTimeAction* getSecond() const { return m_two; }
 
 private:
     Sequence(FiniteTimeAction* one, FiniteTimeAction* two);
 
-    FiniteTimeAction* one_;
-    FiniteTimeAction* two_;
-    float split_;
-    bool oneStarted_ = false;
-    bool twoStarted_ = false;
+    FiniteTimeAction* m_one;
+    FiniteTimeAction* m_two;
+    float m_split;
+    bool m_oneStarted = false;
+    bool m_twoStarted = false;
 };
 
 }  // namespace engine

@@ -20,34 +20,34 @@ Speed* Speed::create(Action* action, float rate) {
     return autoreleased(new Speed(action, rate));
 }
 
-Speed::Speed(Action* action, float rate) : inner_(action), rate_(rate) {
-    inner_->retain();
+Speed::Speed(Action* action, float rate) : m_inner(action), m_rate(rate) {
+    m_inner->retain();
 }
 
 Speed::~Speed() {
-    inner_->release();
+    m_inner->release();
 }
 
 void Speed::startWithTarget(Node* target) {
     Action::startWithTarget(target);
-    inner_->startWithTarget(target);
+    m_inner->startWithTarget(target);
 }
 
 void Speed::stop() {
-    inner_->stop();
+    m_inner->stop();
     Action::stop();
 }
 
 void Speed::step(float dt) {
-    inner_->step(Scaled(dt, rate_));
+    m_inner->step(Scaled(dt, m_rate));
 }
 
 bool Speed::isDone() const {
-    return inner_->isDone();
+    return m_inner->isDone();
 }
 
 bool Speed::advance(float dt) {
-    return inner_->advance(Scaled(dt, rate_));
+    return m_inner->advance(Scaled(dt, m_rate));
 }
 
 }  // namespace engine

@@ -12,9 +12,9 @@ public:
     static Speed* create(Action* action, float rate);
     ~Speed() override;
 
-    float getSpeed() const { return rate_; }
-    void setSpeed(float rate) { rate_ = rate; }
-    Action* getInnerAction() const { return inner_; }
+    float getSpeed() const { return m_rate; }
+    void setSpeed(float rate) { m_rate = rate; }
+    Action* getInnerAction() const { return m_inner; }
 
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -25,8 +25,8 @@ public:
 private:
     Speed(Action* action, float rate);
 
-    Action* inner_;
-    float rate_;
+    Action* m_inner;
+    float m_rate;
 };
 
 }  // namespace engine

@@ -13,21 +13,21 @@ AutoreleasePool* AutoreleasePool::sharedPool() {
 }
 
 void AutoreleasePool::addObject(Ref* object) {
-    objects_.push_back(object);
+    m_objects.push_back(object);
 }
 
 void AutoreleasePool::clear() {
-    while (!objects_.empty()) {
-        draining_.swap(objects_);
-        for (Ref* object : draining_) {
+    while (!m_objects.empty()) {
+        m_draining.swap(m_objects);
+        for (Ref* object : m_draining) {
             object->release();
         }
-        draining_.clear();
+        m_draining.clear();
     }
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {
-    return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
+    return std::find(m_objects.begin(), m_objects.end(), object) != m_objects.end();
 }
 
 }  // namespace engine

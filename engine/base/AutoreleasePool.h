@@ -17,12 +17,12 @@ public:
     // Releases every pooled reference. Objects autoreleased by destructors that run meanwhile
     // are released too, so the pool is empty afterwards.
     void clear();
-    std::size_t size() const { return objects_.size(); }
+    std::size_t size() const { return m_objects.size(); }
     bool contains(const Ref* object) const;
 
 private:
-    std::vector<Ref*> objects_;
-    std::vector<Ref*> draining_;
+    std::vector<Ref*> m_objects;
+    std::vector<Ref*> m_draining;
 };
 
 }  // namespace engine

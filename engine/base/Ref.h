@@ -14,23 +14,23 @@ public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
-    void retain() { ++refs_; }
+    void retain() { ++m_refs; }
     // Drops one reference; the object is deleted when none is left.
     void release() {
-        assert(refs_ > 0 && "released more often than retained");
-        if (--refs_ == 0) {
+        assert(m_refs > 0 && "released more often than retained");
+        if (--m_refs == 0) {
             delete this;
         }
     }
     // Moves one reference to the autorelease pool; answers this object.
     Ref* autorelease();
-    unsigned getReferenceCount() const { return refs_; }
+    unsigned getReferenceCount() const { return m_refs; }
 
     // The scheduler's per-frame hook (scheduleUpdateForTarget); dt in seconds.
     virtual void update(float dt);
 
 private:
-    unsigned refs_ = 1;
+    unsigned m_refs = 1;
 };
 
 // Autoreleases a freshly made object and answers it with its own type.

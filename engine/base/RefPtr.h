@@ -9,31 +9,31 @@ template <class T>
 class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(T* object) : object_(object) {  // NOLINT: implicit by design
-        if (object_) {
-            object_->retain();
+    RefPtr(T* object) : m_object(object) {  // NOLINT: implicit by design
+        if (m_object) {
+            m_object->retain();
         }
     }
-    RefPtr(const RefPtr& other) : RefPtr(other.object_) {}
-    RefPtr(RefPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+    RefPtr(const RefPtr& other) : RefPtr(other.m_object) {}
+    RefPtr(RefPtr&& other) noexcept : m_object(std::exchange(other.m_object, nullptr)) {}
     RefPtr& operator=(RefPtr other) noexcept {
-        std::swap(object_, other.object_);
+        std::swap(m_object, other.m_object);
         return *this;
     }
     ~RefPtr() {
-        if (object_) {
-            object_->release();
+        if (m_object) {
+            m_object->release();
         }
     }
 
-    T* get() const { return object_; }
-    T* operator->() const { return object_; }
-    T& operator*() const { return *object_; }
-    explicit operator bool() const { return object_ != nullptr; }
-    friend bool operator==(const RefPtr& a, const T* b) { return a.object_ == b; }
+    T* get() const { return m_object; }
+    T* operator->() const { return m_object; }
+    T& operator*() const { return *m_object; }
+    explicit operator bool() const { return m_object != nullptr; }
+    friend bool operator==(const RefPtr& a, const T* b) { return a.m_object == b; }
 
 private:
-    T* object_ = nullptr;
+    T* m_object = nullptr;
 };
 
 }  // namespace engine

@@ -17,11 +17,11 @@ Director* Director::sharedDirector() {
 }
 
 void Director::runWithScene(Scene* scene) {
-    if (!scene || running_ || !stack_.empty()) {
+    if (!scene || m_running || !m_stack.empty()) {
         return;
     }
-    stack_.push_back(scene);
-    running_ = scene;
+    m_stack.push_back(scene);
+    m_running = scene;
     scene->onEnter();
 }
 
@@ -29,108 +29,108 @@ void Director::replaceScene(Scene* scene) {
     if (!scene) {
         return;
     }
-    if (stack_.empty()) {
+    if (m_stack.empty()) {
         runWithScene(scene);
         return;
     }
-    stack_.back() = scene;
-    next_ = scene;
-    cleanupLeaving_ = true;
+    m_stack.back() = scene;
+    m_next = scene;
+    m_cleanupLeaving = true;
 }
 
 void Director::pushScene(Scene* scene) {
     if (!scene) {
         return;
     }
-    if (stack_.empty()) {
+    if (m_stack.empty()) {
         runWithScene(scene);
         return;
     }
-    stack_.push_back(scene);
-    next_ = scene;
-    cleanupLeaving_ = false;
+    m_stack.push_back(scene);
+    m_next = scene;
+    m_cleanupLeaving = false;
 }
 
 bool Director::popScene() {
-    if (stack_.size() <= 1) {
+    if (m_stack.size() <= 1) {
         return false;
     }
-    stack_.pop_back();
-    next_ = stack_.back();
-    cleanupLeaving_ = true;
+    m_stack.pop_back();
+    m_next = m_stack.back();
+    m_cleanupLeaving = true;
     return true;
 }
 
 void Director::switchScene() {
-    if (!next_) {
+    if (!m_next) {
         return;
     }
-    RefPtr<Scene> leaving = running_;
-    running_ = next_;
-    next_ = RefPtr<Scene>();
-    if (leaving.get() == running_.get()) {
+    RefPtr<Scene> leaving = m_running;
+    m_running = m_next;
+    m_next = RefPtr<Scene>();
+    if (leaving.get() == m_running.get()) {
         return;
     }
     if (leaving) {
         if (leaving->isRunning()) {
             leaving->onExit();
         }
-        if (cleanupLeaving_) {
+        if (m_cleanupLeaving) {
             leaving->cleanup();
         }
     }
-    if (running_ && !running_->isRunning()) {
-        running_->onEnter();
+    if (m_running && !m_running->isRunning()) {
+        m_running->onEnter();
     }
 }
 
 void Director::step(float dt) {
     update(dt);
-    if (renderer_) {
+    if (m_renderer) {
         drawScene();
     }
 }
 
 void Director::update(float dt) {
-    if (!paused_) {
-        actionManager_.update(dt);
-        scheduler_.update(dt);
+    if (!m_paused) {
+        m_actionManager.update(dt);
+        m_scheduler.update(dt);
     }
     switchScene();
     AutoreleasePool::sharedPool()->clear();
-    ++frames_;
+    ++m_frames;
 }
 
 void Director::drawScene() {
-    if (!renderer_) {
+    if (!m_renderer) {
         return;
     }
     gl::Backend& gl = gl::current();
     gl::beginFrame();
     gl.clear(gl::kColorBufferBit | gl::kDepthBufferBit);
-    if (running_) {
+    if (m_running) {
         gl.pushMatrix();
-        running_->visit();
+        m_running->visit();
         gl.popMatrix();
     }
     gl::endFrame();
 }
 
 void Director::setOpenGLView(View* view) {
-    if (view_) {
-        view_->setTouchesReceiver(nullptr);
+    if (m_view) {
+        m_view->setTouchesReceiver(nullptr);
     }
-    view_ = view;
-    if (view_) {
-        view_->setTouchesReceiver(&touchDispatcher_);
-        if (renderer_) {
+    m_view = view;
+    if (m_view) {
+        m_view->setTouchesReceiver(&m_touchDispatcher);
+        if (m_renderer) {
             setGLDefaultValues();
         }
     }
 }
 
 Size Director::getWinSize() const {
-    return view_ ? view_->getSize() : Size();
+    return m_view ? m_view->getSize() : Size();
 }
 
 Point Director::convertToGL(const Point& viewPoint) const {
@@ -142,8 +142,8 @@ Point Director::convertToUI(const Point& glPoint) const {
 }
 
 void Director::setProjection(Projection projection) {
-    projection_ = projection;
-    if (renderer_) {
+    m_projection = projection;
+    if (m_renderer) {
         applyProjection();
     }
 }
@@ -151,14 +151,14 @@ void Director::setProjection(Projection projection) {
 void Director::applyProjection() {
     gl::Backend& gl = gl::current();
     const Size size = getWinSize();
-    if (view_) {
-        view_->setViewPortInPoints(0, 0, size.width, size.height);
+    if (m_view) {
+        m_view->setViewPortInPoints(0, 0, size.width, size.height);
     } else {
         gl.viewport(0, 0, int(size.width), int(size.height));
     }
     gl.matrixMode(gl::kProjection);
     gl.loadIdentity();
-    if (projection_ == Projection::k2D || size.height <= 0) {
+    if (m_projection == Projection::k2D || size.height <= 0) {
         gl.orthof(0, size.width, 0, size.height, -1024, 1024);
         gl.matrixMode(gl::kModelView);
         gl.loadIdentity();
@@ -196,8 +196,8 @@ void Director::applyProjection() {
 }
 
 void Director::setDepthTest(bool on) {
-    depthTest_ = on;
-    if (!renderer_) {
+    m_depthTest = on;
+    if (!m_renderer) {
         return;
     }
     gl::Backend& gl = gl::current();
@@ -211,8 +211,8 @@ void Director::setDepthTest(bool on) {
 }
 
 void Director::setGLDefaultValues() {
-    depthTest_ = true;
-    if (!renderer_) {
+    m_depthTest = true;
+    if (!m_renderer) {
         return;
     }
     gl::Backend& gl = gl::current();
@@ -228,37 +228,37 @@ void Director::setGLDefaultValues() {
 }
 
 void Director::attachRenderer(gl::Backend* renderer) {
-    renderer_ = renderer;
+    m_renderer = renderer;
     gl::setRenderer(renderer);
-    if (renderer_) {
+    if (m_renderer) {
         setGLDefaultValues();
     }
 }
 
 void Director::detachRenderer() {
-    renderer_ = nullptr;
+    m_renderer = nullptr;
     gl::setRenderer(nullptr);
 }
 
 void Director::end() {
-    next_ = RefPtr<Scene>();
-    if (running_ && running_->isRunning()) {
-        running_->onExit();
+    m_next = RefPtr<Scene>();
+    if (m_running && m_running->isRunning()) {
+        m_running->onExit();
     }
     std::vector<RefPtr<Scene>> scenes;
-    scenes.swap(stack_);
-    if (running_) {
-        running_->cleanup();
+    scenes.swap(m_stack);
+    if (m_running) {
+        m_running->cleanup();
     }
     for (auto& scene : scenes) {
         scene->cleanup();
     }
-    running_ = RefPtr<Scene>();
+    m_running = RefPtr<Scene>();
     scenes.clear();
-    touchDispatcher_.removeAllDelegates();
-    keypadDispatcher_.removeAllDelegates();
-    paused_ = false;
-    frames_ = 0;
+    m_touchDispatcher.removeAllDelegates();
+    m_keypadDispatcher.removeAllDelegates();
+    m_paused = false;
+    m_frames = 0;
     AutoreleasePool::sharedPool()->clear();
 }
 

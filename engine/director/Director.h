@@ -43,8 +43,8 @@ public:
     void pushScene(Scene* scene);
     // Refused (false) when only one scene is on the stack.
     bool popScene();
-    Scene* getRunningScene() const { return running_.get(); }
-    std::size_t getSceneCount() const { return stack_.size(); }
+    Scene* getRunningScene() const { return m_running.get(); }
+    std::size_t getSceneCount() const { return m_stack.size(); }
 
     // The frame loop: step is update, then drawScene.
     void step(float dt);
@@ -52,17 +52,17 @@ public:
     void update(float dt);
     // The draw pass alone (step 5), while a renderer is attached.
     void drawScene();
-    void pause() { paused_ = true; }
-    void resume() { paused_ = false; }
-    bool isPaused() const { return paused_; }
-    unsigned getTotalFrames() const { return frames_; }
+    void pause() { m_paused = true; }
+    void resume() { m_paused = false; }
+    bool isPaused() const { return m_paused; }
+    unsigned getTotalFrames() const { return m_frames; }
     // The interval between frames the platform should keep, in seconds.
-    void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
-    double getAnimationInterval() const { return animationInterval_; }
+    void setAnimationInterval(double seconds) { m_animationInterval = seconds; }
+    double getAnimationInterval() const { return m_animationInterval; }
 
     // The view: the window size is the view's size (0 by 0 without a view).
     void setOpenGLView(View* view);
-    View* getOpenGLView() const { return view_; }
+    View* getOpenGLView() const { return m_view; }
     Size getWinSize() const;
     // Points per pixel stay 1 here: the views of this platform have no high-resolution mode,
     // so asking for one is refused (false) and nothing changes.
@@ -74,21 +74,21 @@ public:
 
     // GL settings, applied through the attached renderer (kept until one is attached).
     void setProjection(Projection projection);
-    Projection getProjection() const { return projection_; }
+    Projection getProjection() const { return m_projection; }
     void setDepthTest(bool on);
-    bool isDepthTest() const { return depthTest_; }
+    bool isDepthTest() const { return m_depthTest; }
     // Blending for premultiplied alpha, depth test on, the projection, clear colour black,
     // texturing and the vertex, colour and texture-coordinate arrays on.
     void setGLDefaultValues();
     // The draw pass runs only while a renderer is attached; attaching applies the defaults.
     void attachRenderer(gl::Backend* renderer);
     void detachRenderer();
-    gl::Backend* getRenderer() const { return renderer_; }
+    gl::Backend* getRenderer() const { return m_renderer; }
 
-    Scheduler* getScheduler() { return &scheduler_; }
-    ActionManager* getActionManager() { return &actionManager_; }
-    TouchDispatcher* getTouchDispatcher() { return &touchDispatcher_; }
-    KeypadDispatcher* getKeypadDispatcher() { return &keypadDispatcher_; }
+    Scheduler* getScheduler() { return &m_scheduler; }
+    ActionManager* getActionManager() { return &m_actionManager; }
+    TouchDispatcher* getTouchDispatcher() { return &m_touchDispatcher; }
+    KeypadDispatcher* getKeypadDispatcher() { return &m_keypadDispatcher; }
 
     // Ends every scene (onExit and cleanup), removes every touch and keypad delegate, resumes
     // the loop, sets the frame count back to 0 and drains the pool. Scheduled objects that are not
@@ -100,21 +100,21 @@ private:
     void switchScene();
     void applyProjection();
 
-    Scheduler scheduler_;
-    ActionManager actionManager_;
-    TouchDispatcher touchDispatcher_;
-    KeypadDispatcher keypadDispatcher_;
-    std::vector<RefPtr<Scene>> stack_;
-    RefPtr<Scene> running_;
-    RefPtr<Scene> next_;
-    bool cleanupLeaving_ = false;
-    bool paused_ = false;
-    unsigned frames_ = 0;
-    double animationInterval_ = 1.0 / 60;
-    View* view_ = nullptr;
-    gl::Backend* renderer_ = nullptr;
-    Projection projection_ = Projection::k3D;
-    bool depthTest_ = true;
+    Scheduler m_scheduler;
+    ActionManager m_actionManager;
+    TouchDispatcher m_touchDispatcher;
+    KeypadDispatcher m_keypadDispatcher;
+    std::vector<RefPtr<Scene>> m_stack;
+    RefPtr<Scene> m_running;
+    RefPtr<Scene> m_next;
+    bool m_cleanupLeaving = false;
+    bool m_paused = false;
+    unsigned m_frames = 0;
+    double m_animationInterval = 1.0 / 60;
+    View* m_view = nullptr;
+    gl::Backend* m_renderer = nullptr;
+    Projection m_projection = Projection::k3D;
+    bool m_depthTest = true;
 };
 
 }  // namespace engine

@@ -8,14 +8,14 @@ namespace engine {
 
 class FixedView : public View {
 public:
-    explicit FixedView(const Size& size) : size_(size) {}
+    explicit FixedView(const Size& size) : m_size(size) {}
 
-    Size getSize() const override { return size_; }
+    Size getSize() const override { return m_size; }
     void setViewPortInPoints(float x, float y, float width, float height) override;
     void setScissorInPoints(float x, float y, float width, float height) override;
 
 private:
-    Size size_;
+    Size m_size;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 Scheduler::TargetState& Scheduler::state(Ref* target, bool paused) {
-    auto [it, inserted] = targets_.try_emplace(target);
+    auto [it, inserted] = m_targets.try_emplace(target);
     if (inserted) {
         it->second.paused = paused;
     }
@@ -15,9 +15,9 @@ Scheduler::TargetState& Scheduler::state(Ref* target, bool paused) {
 }
 
 void Scheduler::forgetIfUnused(Ref* target) {
-    auto it = targets_.find(target);
-    if (it != targets_.end() && !it->second.update && it->second.timers.empty()) {
-        targets_.erase(it);
+    auto it = m_targets.find(target);
+    if (it != m_targets.end() && !it->second.update && it->second.timers.empty()) {
+        m_targets.erase(it);
     }
 }
 
@@ -31,8 +31,8 @@ void Scheduler::scheduleUpdateForTarget(Ref* target, int priority, bool paused) 
     }
     auto entry = std::make_unique<UpdateEntry>(UpdateEntry{target, priority});
     s.update = entry.get();
-    if (updating_) {
-        addedUpdates_.push_back(std::move(entry));
+    if (m_updating) {
+        m_addedUpdates.push_back(std::move(entry));
     } else {
         insertUpdate(std::move(entry));
     }
@@ -40,21 +40,21 @@ void Scheduler::scheduleUpdateForTarget(Ref* target, int priority, bool paused) 
 
 void Scheduler::insertUpdate(std::unique_ptr<UpdateEntry> entry) {
     auto pos = std::upper_bound(
-        updates_.begin(), updates_.end(), entry->priority,
+        m_updates.begin(), m_updates.end(), entry->priority,
         [](int p, const std::unique_ptr<UpdateEntry>& e) { return p < e->priority; });
-    updates_.insert(pos, std::move(entry));
+    m_updates.insert(pos, std::move(entry));
 }
 
 void Scheduler::unscheduleUpdateForTarget(Ref* target) {
-    auto it = targets_.find(target);
-    if (it == targets_.end() || !it->second.update) {
+    auto it = m_targets.find(target);
+    if (it == m_targets.end() || !it->second.update) {
         return;
     }
     it->second.update->dead = true;
     it->second.update = nullptr;
-    needsCompaction_ = true;
+    m_needsCompaction = true;
     forgetIfUnused(target);
-    if (!updating_) {
+    if (!m_updating) {
         compact();
     }
 }
@@ -70,14 +70,14 @@ void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, float inter
             return;
         }
     }
-    timers_.push_back(std::make_unique<Timer>(
-        Timer{target, selector, interval, 0, false, updating_ ? pass_ : pass_ - 1}));
-    s.timers.push_back(timers_.back().get());
+    m_timers.push_back(std::make_unique<Timer>(
+        Timer{target, selector, interval, 0, false, m_updating ? m_pass : m_pass - 1}));
+    s.timers.push_back(m_timers.back().get());
 }
 
 void Scheduler::unscheduleSelector(SEL_SCHEDULE selector, Ref* target) {
-    auto it = targets_.find(target);
-    if (it == targets_.end()) {
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) {
         return;
     }
     auto& timers = it->second.timers;
@@ -85,19 +85,19 @@ void Scheduler::unscheduleSelector(SEL_SCHEDULE selector, Ref* target) {
         if ((*t)->selector == selector) {
             (*t)->dead = true;
             timers.erase(t);
-            needsCompaction_ = true;
+            m_needsCompaction = true;
             break;
         }
     }
     forgetIfUnused(target);
-    if (!updating_) {
+    if (!m_updating) {
         compact();
     }
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target) {
-    auto it = targets_.find(target);
-    if (it == targets_.end()) {
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) {
         return;
     }
     if (it->second.update) {
@@ -106,38 +106,38 @@ void Scheduler::unscheduleAllForTarget(Ref* target) {
     for (Timer* timer : it->second.timers) {
         timer->dead = true;
     }
-    targets_.erase(it);
-    needsCompaction_ = true;
-    if (!updating_) {
+    m_targets.erase(it);
+    m_needsCompaction = true;
+    if (!m_updating) {
         compact();
     }
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& e : updates_) {
+    for (auto& e : m_updates) {
         e->dead = true;
     }
-    for (auto& e : addedUpdates_) {
+    for (auto& e : m_addedUpdates) {
         e->dead = true;
     }
-    for (auto& t : timers_) {
+    for (auto& t : m_timers) {
         t->dead = true;
     }
-    targets_.clear();
-    needsCompaction_ = true;
-    if (!updating_) {
+    m_targets.clear();
+    m_needsCompaction = true;
+    if (!m_updating) {
         compact();
     }
 }
 
 bool Scheduler::isScheduledForUpdate(Ref* target) const {
-    auto it = targets_.find(target);
-    return it != targets_.end() && it->second.update;
+    auto it = m_targets.find(target);
+    return it != m_targets.end() && it->second.update;
 }
 
 bool Scheduler::isScheduled(SEL_SCHEDULE selector, Ref* target) const {
-    auto it = targets_.find(target);
-    if (it == targets_.end()) {
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) {
         return false;
     }
     return std::any_of(it->second.timers.begin(), it->second.timers.end(),
@@ -145,41 +145,41 @@ bool Scheduler::isScheduled(SEL_SCHEDULE selector, Ref* target) const {
 }
 
 void Scheduler::pauseTarget(Ref* target) {
-    auto it = targets_.find(target);
-    if (it != targets_.end()) {
+    auto it = m_targets.find(target);
+    if (it != m_targets.end()) {
         it->second.paused = true;
     }
 }
 
 void Scheduler::resumeTarget(Ref* target) {
-    auto it = targets_.find(target);
-    if (it != targets_.end()) {
+    auto it = m_targets.find(target);
+    if (it != m_targets.end()) {
         it->second.paused = false;
     }
 }
 
 bool Scheduler::isTargetPaused(Ref* target) const {
-    auto it = targets_.find(target);
-    return it != targets_.end() && it->second.paused;
+    auto it = m_targets.find(target);
+    return it != m_targets.end() && it->second.paused;
 }
 
 void Scheduler::update(float dt) {
-    updating_ = true;
-    ++pass_;
+    m_updating = true;
+    ++m_pass;
     auto paused = [this](Ref* target) {
-        auto it = targets_.find(target);
-        return it == targets_.end() || it->second.paused;
+        auto it = m_targets.find(target);
+        return it == m_targets.end() || it->second.paused;
     };
-    for (std::size_t i = 0, n = updates_.size(); i < n; ++i) {
-        UpdateEntry* e = updates_[i].get();
+    for (std::size_t i = 0, n = m_updates.size(); i < n; ++i) {
+        UpdateEntry* e = m_updates[i].get();
         if (!e->dead && !paused(e->target)) {
             RefPtr<Ref> keep(e->target);
             e->target->update(dt);
         }
     }
-    for (std::size_t i = 0, n = timers_.size(); i < n; ++i) {
-        Timer* t = timers_[i].get();
-        if (t->dead || t->addedInPass == pass_ || paused(t->target)) {
+    for (std::size_t i = 0, n = m_timers.size(); i < n; ++i) {
+        Timer* t = m_timers[i].get();
+        if (t->dead || t->addedInPass == m_pass || paused(t->target)) {
             continue;
         }
         RefPtr<Ref> keep(t->target);
@@ -194,23 +194,23 @@ void Scheduler::update(float dt) {
             (t->target->*(t->selector))(elapsed);
         }
     }
-    updating_ = false;
+    m_updating = false;
     std::vector<std::unique_ptr<UpdateEntry>> added;
-    added.swap(addedUpdates_);
+    added.swap(m_addedUpdates);
     for (auto& entry : added) {
         if (!entry->dead) {
             insertUpdate(std::move(entry));
         }
     }
-    if (needsCompaction_) {
+    if (m_needsCompaction) {
         compact();
     }
 }
 
 void Scheduler::compact() {
-    needsCompaction_ = false;
-    std::erase_if(updates_, [](const std::unique_ptr<UpdateEntry>& e) { return e->dead; });
-    std::erase_if(timers_, [](const std::unique_ptr<Timer>& t) { return t->dead; });
+    m_needsCompaction = false;
+    std::erase_if(m_updates, [](const std::unique_ptr<UpdateEntry>& e) { return e->dead; });
+    std::erase_if(m_timers, [](const std::unique_ptr<Timer>& t) { return t->dead; });
 }
 
 }  // namespace engine

@@ -72,13 +72,13 @@ private:
     void insertUpdate(std::unique_ptr<UpdateEntry> entry);
     void compact();
 
-    std::vector<std::unique_ptr<UpdateEntry>> updates_;       // sorted by priority
-    std::vector<std::unique_ptr<UpdateEntry>> addedUpdates_;  // during a frame, merged after it
-    std::vector<std::unique_ptr<Timer>> timers_;              // in scheduling order
-    std::unordered_map<Ref*, TargetState> targets_;
-    unsigned pass_ = 0;
-    bool updating_ = false;
-    bool needsCompaction_ = false;
+    std::vector<std::unique_ptr<UpdateEntry>> m_updates;       // sorted by priority
+    std::vector<std::unique_ptr<UpdateEntry>> m_addedUpdates;  // during a frame, merged after it
+    std::vector<std::unique_ptr<Timer>> m_timers;              // in scheduling order
+    std::unordered_map<Ref*, TargetState> m_targets;
+    unsigned m_pass = 0;
+    bool m_updating = false;
+    bool m_needsCompaction = false;
 };
 
 }  // namespace engine

@@ -17,11 +17,11 @@ public:
     virtual void setViewPortInPoints(float x, float y, float width, float height) = 0;
     virtual void setScissorInPoints(float x, float y, float width, float height) = 0;
 
-    void setTouchesReceiver(TouchesReceiver* receiver) { receiver_ = receiver; }
-    TouchesReceiver* getTouchesReceiver() const { return receiver_; }
+    void setTouchesReceiver(TouchesReceiver* receiver) { m_receiver = receiver; }
+    TouchesReceiver* getTouchesReceiver() const { return m_receiver; }
 
 private:
-    TouchesReceiver* receiver_ = nullptr;
+    TouchesReceiver* m_receiver = nullptr;
 };
 
 }  // namespace engine

@@ -91,7 +91,7 @@ bool keepsW(const Matrix& m) {
     return m[3] == 0 && m[7] == 0 && m[15] == 1;
 }
 
-MatrixStacks::MatrixStacks() : modelView_{kIdentityMatrix}, projection_{kIdentityMatrix} {}
+MatrixStacks::MatrixStacks() : m_modelView{kIdentityMatrix}, m_projection{kIdentityMatrix} {}
 
 void MatrixStacks::pop() {
     if (stack().size() > 1) {

@@ -30,24 +30,24 @@ class MatrixStacks {
 public:
     MatrixStacks();
 
-    void setMode(Enum mode) { mode_ = mode; }
-    Enum mode() const { return mode_; }
+    void setMode(Enum mode) { m_mode = mode; }
+    Enum mode() const { return m_mode; }
     void load(const Matrix& m) { stack().back() = m; }
     void multiply(const Matrix& m) { stack().back() = product(stack().back(), m); }
     void push() { stack().push_back(stack().back()); }
     // The last matrix of a stack stays.
     void pop();
 
-    const Matrix& modelView() const { return modelView_.back(); }
-    const Matrix& projection() const { return projection_.back(); }
-    std::size_t modelViewDepth() const { return modelView_.size(); }
+    const Matrix& modelView() const { return m_modelView.back(); }
+    const Matrix& projection() const { return m_projection.back(); }
+    std::size_t modelViewDepth() const { return m_modelView.size(); }
 
 private:
-    std::vector<Matrix>& stack() { return mode_ == kProjection ? projection_ : modelView_; }
+    std::vector<Matrix>& stack() { return m_mode == kProjection ? m_projection : m_modelView; }
 
-    Enum mode_ = kModelView;
-    std::vector<Matrix> modelView_;
-    std::vector<Matrix> projection_;
+    Enum m_mode = kModelView;
+    std::vector<Matrix> m_modelView;
+    std::vector<Matrix> m_projection;
 };
 
 }  // namespace engine::gl

@@ -12,9 +12,9 @@ bool QuadBatch::takes(Enum mode, int count) {
 void QuadBatch::addVertex(const Matrix& m, const TexturedDraw& draw, int i) {
     const float x = draw.vertices[i * 2];
     const float y = draw.vertices[i * 2 + 1];
-    vertices_.push_back({m[0] * x + m[4] * y + m[12], m[1] * x + m[5] * y + m[13],
-                         m[2] * x + m[6] * y + m[14], draw.texCoords[i * 2],
-                         draw.texCoords[i * 2 + 1], draw.colors ? draw.colors[i] : draw.color});
+    m_vertices.push_back({m[0] * x + m[4] * y + m[12], m[1] * x + m[5] * y + m[13],
+                          m[2] * x + m[6] * y + m[14], draw.texCoords[i * 2],
+                          draw.texCoords[i * 2 + 1], draw.colors ? draw.colors[i] : draw.color});
 }
 
 void QuadBatch::add(const Matrix& m, const TexturedDraw& draw) {
@@ -34,11 +34,11 @@ void QuadBatch::add(const Matrix& m, const TexturedDraw& draw) {
 }
 
 void QuadBatch::issue(Backend& target) const {
-    if (vertices_.empty()) {
+    if (m_vertices.empty()) {
         return;
     }
     constexpr int kStride = sizeof(Vertex);
-    const Vertex& first = vertices_.front();
+    const Vertex& first = m_vertices.front();
     target.vertexPointer(3, kFloat, kStride, &first.x);
     target.texCoordPointer(2, kFloat, kStride, &first.s);
     target.colorPointer(4, kUnsignedByte, kStride, &first.color);

@@ -39,9 +39,9 @@ public:
     // Whether a draw of this mode can join a batch: triangles, or a triangle strip.
     static bool takes(Enum mode, int count);
 
-    bool empty() const { return vertices_.empty(); }
-    int vertexCount() const { return static_cast<int>(vertices_.size()); }
-    void clear() { vertices_.clear(); }
+    bool empty() const { return m_vertices.empty(); }
+    int vertexCount() const { return static_cast<int>(m_vertices.size()); }
+    void clear() { m_vertices.clear(); }
     // Adds the draw's triangles (a strip as the triangles GL makes of it, each in the vertex
     // order GL gives it), their vertices through m.
     void add(const Matrix& m, const TexturedDraw& draw);
@@ -59,7 +59,7 @@ private:
     };
     void addVertex(const Matrix& m, const TexturedDraw& draw, int i);
 
-    std::vector<Vertex> vertices_;
+    std::vector<Vertex> m_vertices;
 };
 
 }  // namespace engine::gl

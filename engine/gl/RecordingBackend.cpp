@@ -22,7 +22,7 @@ RecordingBackend::RecordingBackend() = default;
 
 std::vector<std::string> RecordingBackend::callsNamed(const std::string& name) const {
     std::vector<std::string> out;
-    for (const Call& c : calls_) {
+    for (const Call& c : m_calls) {
         if (c.name == name) {
             out.push_back(c.str());
         }
@@ -32,45 +32,45 @@ std::vector<std::string> RecordingBackend::callsNamed(const std::string& name) c
 
 std::size_t RecordingBackend::count(const std::string& name) const {
     std::size_t n = 0;
-    for (const Call& c : calls_) {
+    for (const Call& c : m_calls) {
         n += c.name == name;
     }
     return n;
 }
 
 void RecordingBackend::clearRecord() {
-    calls_.clear();
-    draws_.clear();
+    m_calls.clear();
+    m_draws.clear();
 }
 
 void RecordingBackend::record(const char* name, std::vector<double> args) {
-    calls_.push_back({name, std::move(args)});
+    m_calls.push_back({name, std::move(args)});
 }
 
 void RecordingBackend::enable(Enum cap) {
     record("enable", {double(cap)});
-    enabled_.insert(cap);
+    m_enabled.insert(cap);
 }
 
 void RecordingBackend::disable(Enum cap) {
     record("disable", {double(cap)});
-    enabled_.erase(cap);
+    m_enabled.erase(cap);
 }
 
 void RecordingBackend::enableClientState(Enum array) {
     record("enableClientState", {double(array)});
-    clientStates_.insert(array);
+    m_clientStates.insert(array);
 }
 
 void RecordingBackend::disableClientState(Enum array) {
     record("disableClientState", {double(array)});
-    clientStates_.erase(array);
+    m_clientStates.erase(array);
 }
 
 void RecordingBackend::blendFunc(Enum src, Enum dst) {
     record("blendFunc", {double(src), double(dst)});
-    blendSrc_ = src;
-    blendDst_ = dst;
+    m_blendSrc = src;
+    m_blendDst = dst;
 }
 
 void RecordingBackend::depthFunc(Enum func) {
@@ -103,57 +103,57 @@ void RecordingBackend::scissor(int x, int y, int width, int height) {
 
 void RecordingBackend::matrixMode(Enum mode) {
     record("matrixMode", {double(mode)});
-    matrices_.setMode(mode);
+    m_matrices.setMode(mode);
 }
 
 void RecordingBackend::loadIdentity() {
     record("loadIdentity", {});
-    matrices_.load(kIdentityMatrix);
+    m_matrices.load(kIdentityMatrix);
 }
 
 void RecordingBackend::orthof(float l, float r, float b, float t, float n, float f) {
     record("orthof", {l, r, b, t, n, f});
-    matrices_.multiply(orthographic(l, r, b, t, n, f));
+    m_matrices.multiply(orthographic(l, r, b, t, n, f));
 }
 
 void RecordingBackend::pushMatrix() {
     record("pushMatrix", {});
-    matrices_.push();
+    m_matrices.push();
 }
 
 void RecordingBackend::popMatrix() {
     record("popMatrix", {});
-    matrices_.pop();
+    m_matrices.pop();
 }
 
 void RecordingBackend::translatef(float x, float y, float z) {
     record("translatef", {x, y, z});
-    matrices_.multiply(translation(x, y, z));
+    m_matrices.multiply(translation(x, y, z));
 }
 
 void RecordingBackend::rotatef(float degrees, float x, float y, float z) {
     record("rotatef", {degrees, x, y, z});
-    matrices_.multiply(rotation(degrees, x, y, z));
+    m_matrices.multiply(rotation(degrees, x, y, z));
 }
 
 void RecordingBackend::scalef(float x, float y, float z) {
     record("scalef", {x, y, z});
-    matrices_.multiply(scaling(x, y, z));
+    m_matrices.multiply(scaling(x, y, z));
 }
 
 void RecordingBackend::multMatrixf(const float m[16]) {
     record("multMatrixf", {m[0], m[1], m[4], m[5], m[12], m[13]});
-    matrices_.multiply(fromArray(m));
+    m_matrices.multiply(fromArray(m));
 }
 
 void RecordingBackend::color4ub(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
     record("color4ub", {double(r), double(g), double(b), double(a)});
-    color_ = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+    m_color = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 
 void RecordingBackend::color4f(float r, float g, float b, float a) {
     record("color4f", {r, g, b, a});
-    color_ = {r, g, b, a};
+    m_color = {r, g, b, a};
 }
 
 void RecordingBackend::lineWidth(float width) {
@@ -166,17 +166,17 @@ void RecordingBackend::pointSize(float size) {
 
 void RecordingBackend::vertexPointer(int size, Enum type, int stride, const void* data) {
     record("vertexPointer", {double(size), double(type), double(stride)});
-    vertices_ = {size, type, stride, data};
+    m_vertices = {size, type, stride, data};
 }
 
 void RecordingBackend::colorPointer(int size, Enum type, int stride, const void* data) {
     record("colorPointer", {double(size), double(type), double(stride)});
-    colors_ = {size, type, stride, data};
+    m_colors = {size, type, stride, data};
 }
 
 void RecordingBackend::texCoordPointer(int size, Enum type, int stride, const void* data) {
     record("texCoordPointer", {double(size), double(type), double(stride)});
-    texCoords_ = {size, type, stride, data};
+    m_texCoords = {size, type, stride, data};
 }
 
 Point RecordingBackend::pointAt(const Pointer& pointer, int index) {
@@ -193,30 +193,30 @@ Point RecordingBackend::pointAt(const Pointer& pointer, int index) {
 void RecordingBackend::recordDraw(Enum mode, const std::vector<int>& indices) {
     Draw d;
     d.mode = mode;
-    d.color = color_;
-    d.texture = boundTexture_;
-    d.blendSrc = blendSrc_;
-    d.blendDst = blendDst_;
+    d.color = m_color;
+    d.texture = m_boundTexture;
+    d.blendSrc = m_blendSrc;
+    d.blendDst = m_blendDst;
     d.textured = isEnabled(kTexture2D);
     d.colorArray = isClientStateEnabled(kColorArray);
     d.texCoordArray = isClientStateEnabled(kTextureCoordArray);
     const Matrix& m = modelView();
-    const bool byteColors = colors_.data && colors_.type == kUnsignedByte && colors_.size == 4;
+    const bool byteColors = m_colors.data && m_colors.type == kUnsignedByte && m_colors.size == 4;
     for (int i : indices) {
-        if (d.texCoordArray && texCoords_.data) {
-            d.texCoords.push_back(pointAt(texCoords_, i));
+        if (d.texCoordArray && m_texCoords.data) {
+            d.texCoords.push_back(pointAt(m_texCoords, i));
         }
         if (d.colorArray && byteColors) {
-            const int stride = colors_.stride ? colors_.stride : 4;
-            const auto* c = static_cast<const unsigned char*>(colors_.data) + i * stride;
+            const int stride = m_colors.stride ? m_colors.stride : 4;
+            const auto* c = static_cast<const unsigned char*>(m_colors.data) + i * stride;
             d.colors.push_back({c[0], c[1], c[2], c[3]});
         }
-        const Point p = pointAt(vertices_, i);
+        const Point p = pointAt(m_vertices, i);
         d.vertices.push_back(p);
         d.worldVertices.push_back(
             {m[0] * p.x + m[4] * p.y + m[12], m[1] * p.x + m[5] * p.y + m[13]});
     }
-    draws_.push_back(std::move(d));
+    m_draws.push_back(std::move(d));
 }
 
 void RecordingBackend::drawArrays(Enum mode, int first, int count) {
@@ -246,7 +246,7 @@ void RecordingBackend::drawElements(Enum mode, int count, Enum type, const void*
 void RecordingBackend::genTextures(int n, unsigned* names) {
     record("genTextures", {double(n)});
     for (int i = 0; i < n; ++i) {
-        names[i] = nextTexture_++;
+        names[i] = m_nextTexture++;
     }
 }
 
@@ -260,7 +260,7 @@ void RecordingBackend::deleteTextures(int n, const unsigned* names) {
 
 void RecordingBackend::bindTexture(Enum target, unsigned name) {
     record("bindTexture", {double(target), double(name)});
-    boundTexture_ = name;
+    m_boundTexture = name;
 }
 
 void RecordingBackend::texParameteri(Enum target, Enum name, int value) {

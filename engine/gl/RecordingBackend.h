@@ -45,20 +45,20 @@ public:
 
     RecordingBackend();
 
-    const std::vector<Call>& calls() const { return calls_; }
-    const std::vector<Draw>& draws() const { return draws_; }
+    const std::vector<Call>& calls() const { return m_calls; }
+    const std::vector<Draw>& draws() const { return m_draws; }
     // The calls of one name, as strings, in order.
     std::vector<std::string> callsNamed(const std::string& name) const;
     std::size_t count(const std::string& name) const;
     void clearRecord();
 
-    bool isEnabled(Enum cap) const { return enabled_.count(cap) != 0; }
-    bool isClientStateEnabled(Enum array) const { return clientStates_.count(array) != 0; }
-    const Color4F& currentColor() const { return color_; }
-    const Matrix& modelView() const { return matrices_.modelView(); }
-    const Matrix& projection() const { return matrices_.projection(); }
-    std::size_t modelViewDepth() const { return matrices_.modelViewDepth(); }
-    unsigned boundTexture() const { return boundTexture_; }
+    bool isEnabled(Enum cap) const { return m_enabled.count(cap) != 0; }
+    bool isClientStateEnabled(Enum array) const { return m_clientStates.count(array) != 0; }
+    const Color4F& currentColor() const { return m_color; }
+    const Matrix& modelView() const { return m_matrices.modelView(); }
+    const Matrix& projection() const { return m_matrices.projection(); }
+    std::size_t modelViewDepth() const { return m_matrices.modelViewDepth(); }
+    unsigned boundTexture() const { return m_boundTexture; }
 
     void enable(Enum cap) override;
     void disable(Enum cap) override;
@@ -113,19 +113,19 @@ private:
     static Point pointAt(const Pointer& pointer, int index);
     void recordDraw(Enum mode, const std::vector<int>& indices);
 
-    std::vector<Call> calls_;
-    std::vector<Draw> draws_;
-    std::set<Enum> enabled_;
-    std::set<Enum> clientStates_;
-    Color4F color_;
-    unsigned boundTexture_ = 0;
-    Enum blendSrc_ = kOne;
-    Enum blendDst_ = kZero;
-    unsigned nextTexture_ = 1;
-    Pointer texCoords_;
-    Pointer colors_;
-    MatrixStacks matrices_;
-    Pointer vertices_;
+    std::vector<Call> m_calls;
+    std::vector<Draw> m_draws;
+    std::set<Enum> m_enabled;
+    std::set<Enum> m_clientStates;
+    Color4F m_color;
+    unsigned m_boundTexture = 0;
+    Enum m_blendSrc = kOne;
+    Enum m_blendDst = kZero;
+    unsigned m_nextTexture = 1;
+    Pointer m_texCoords;
+    Pointer m_colors;
+    MatrixStacks m_matrices;
+    Pointer m_vertices;
 };
 
 }  // namespace engine::gl

@@ -48,45 +48,45 @@ void issueTextured(Backend& gl, const TexturedDraw& draw) {
 }
 
 void StateCache::setTarget(Backend* target) {
-    target_ = target != nullptr ? target : &idle_;
-    inFrame_ = false;
-    batch_.clear();
-    wanted_ = GlState();
-    applied_ = GlState();
-    matrices_ = MatrixStacks();
-    rendererModelViewKnown_ = false;
+    m_target = target != nullptr ? target : &m_idle;
+    m_inFrame = false;
+    m_batch.clear();
+    m_wanted = GlState();
+    m_applied = GlState();
+    m_matrices = MatrixStacks();
+    m_rendererModelViewKnown = false;
 }
 
 void StateCache::setEnabled(bool on) {
-    if (on == enabled_) {
+    if (on == m_enabled) {
         return;
     }
     settle();
-    enabled_ = on;
+    m_enabled = on;
 }
 
 void StateCache::beginFrame() {
-    inFrame_ = true;
+    m_inFrame = true;
     // Until now every matrix call went through.
-    rendererModelView_ = matrices_.modelView();
-    rendererModelViewKnown_ = true;
+    m_rendererModelView = m_matrices.modelView();
+    m_rendererModelViewKnown = true;
 }
 
 void StateCache::endFrame() {
     settle();
-    useModelView(matrices_.modelView());
-    inFrame_ = false;
+    useModelView(m_matrices.modelView());
+    m_inFrame = false;
 }
 
 void StateCache::contextLost() {
-    batch_.clear();
-    wanted_ = GlState();
-    applied_ = GlState();
-    rendererModelViewKnown_ = false;
+    m_batch.clear();
+    m_wanted = GlState();
+    m_applied = GlState();
+    m_rendererModelViewKnown = false;
 }
 
 GlState StateCache::keyOf(const TexturedDraw& draw) const {
-    GlState key = wanted_;
+    GlState key = m_wanted;
     key.textureKnown = true;
     key.texture = draw.texture;
     if (draw.straightAlpha) {
@@ -111,41 +111,41 @@ void StateCache::drawTextured(const TexturedDraw& draw) {
     if (draw.count <= 0) {
         return;
     }
-    if (!inFrame_ || !QuadBatch::takes(draw.mode, draw.count) || !keepsW(matrices_.modelView())) {
+    if (!m_inFrame || !QuadBatch::takes(draw.mode, draw.count) || !keepsW(m_matrices.modelView())) {
         flush();
         issueTextured(*this, draw);
         return;
     }
-    if (!enabled_) {
+    if (!m_enabled) {
         drawAlone(draw);
         return;
     }
     const GlState key = keyOf(draw);
-    if (!batch_.empty() && !(batch_.state == key)) {
+    if (!m_batch.empty() && !(m_batch.state == key)) {
         flush();
     }
-    if (batch_.empty()) {
-        batch_.state = key;
+    if (m_batch.empty()) {
+        m_batch.state = key;
     }
-    batch_.add(matrices_.modelView(), draw);
-    leaveAfter(draw, wanted_);
+    m_batch.add(m_matrices.modelView(), draw);
+    leaveAfter(draw, m_wanted);
 }
 
 // The calls of issueTextured, with the vertices transformed as a batch has them.
 void StateCache::drawAlone(const TexturedDraw& draw) {
     if (draw.straightAlpha) {
-        target_->blendFunc(kSrcAlpha, kOneMinusSrcAlpha);
+        m_target->blendFunc(kSrcAlpha, kOneMinusSrcAlpha);
     }
-    target_->bindTexture(kTexture2D, draw.texture);
+    m_target->bindTexture(kTexture2D, draw.texture);
     useModelView(kIdentityMatrix);
-    alone_.clear();
-    alone_.add(matrices_.modelView(), draw);
-    alone_.issue(*target_);
+    m_alone.clear();
+    m_alone.add(m_matrices.modelView(), draw);
+    m_alone.issue(*m_target);
     if (draw.straightAlpha) {
-        target_->blendFunc(kOne, kOneMinusSrcAlpha);
+        m_target->blendFunc(kOne, kOneMinusSrcAlpha);
     }
-    leaveAfter(draw, applied_);
-    leaveAfter(draw, wanted_);
+    leaveAfter(draw, m_applied);
+    leaveAfter(draw, m_wanted);
     drawn();
 }
 
@@ -181,58 +181,58 @@ const StateCache::Switches StateCache::kArraySwitches{
 
 void StateCache::setSwitch(const Switches& kind, Enum name, bool on) {
     const std::uint8_t bit = kind.bitOf(name);
-    if (bit == 0 || !enabled_) {
+    if (bit == 0 || !m_enabled) {
         settle();
-        (target_->*(on ? kind.on : kind.off))(name);
+        (m_target->*(on ? kind.on : kind.off))(name);
         if (bit != 0) {
-            kind.set(applied_, bit, on);
-            kind.set(wanted_, bit, on);
+            kind.set(m_applied, bit, on);
+            kind.set(m_wanted, bit, on);
         }
         return;
     }
-    kind.set(wanted_, bit, on);
+    kind.set(m_wanted, bit, on);
     asked();
 }
 
 void StateCache::applySwitches(const Switches& kind, const GlState& state) {
-    const std::uint8_t differ =
-        missing(state.*kind.known, state.*kind.values, applied_.*kind.known, applied_.*kind.values);
+    const std::uint8_t differ = missing(state.*kind.known, state.*kind.values,
+                                        m_applied.*kind.known, m_applied.*kind.values);
     for (std::size_t i = 0; i < kind.count; ++i) {
         const auto bit = static_cast<std::uint8_t>(1u << i);
         if (differ & bit) {
             const bool on = (state.*kind.values & bit) != 0;
-            (target_->*(on ? kind.on : kind.off))(kind.names[i]);
-            kind.set(applied_, bit, on);
+            (m_target->*(on ? kind.on : kind.off))(kind.names[i]);
+            kind.set(m_applied, bit, on);
         }
     }
 }
 
 void StateCache::blendFunc(Enum src, Enum dst) {
-    wanted_.blendKnown = true;
-    wanted_.blendSrc = src;
-    wanted_.blendDst = dst;
-    if (!enabled_) {
-        target_->blendFunc(src, dst);
-        applied_.blendKnown = true;
-        applied_.blendSrc = src;
-        applied_.blendDst = dst;
+    m_wanted.blendKnown = true;
+    m_wanted.blendSrc = src;
+    m_wanted.blendDst = dst;
+    if (!m_enabled) {
+        m_target->blendFunc(src, dst);
+        m_applied.blendKnown = true;
+        m_applied.blendSrc = src;
+        m_applied.blendDst = dst;
         return;
     }
     asked();
 }
 
 void StateCache::bindTexture(Enum target, unsigned name) {
-    if (target != kTexture2D || !enabled_) {
+    if (target != kTexture2D || !m_enabled) {
         settle();
-        target_->bindTexture(target, name);
+        m_target->bindTexture(target, name);
         if (target == kTexture2D) {
-            applied_.textureKnown = wanted_.textureKnown = true;
-            applied_.texture = wanted_.texture = name;
+            m_applied.textureKnown = m_wanted.textureKnown = true;
+            m_applied.texture = m_wanted.texture = name;
         }
         return;
     }
-    wanted_.textureKnown = true;
-    wanted_.texture = name;
+    m_wanted.textureKnown = true;
+    m_wanted.texture = name;
     asked();
 }
 
@@ -245,9 +245,9 @@ void StateCache::color4f(float r, float g, float b, float a) {
 }
 
 void StateCache::setColour(GlState::Colour kind, const std::array<float, 4>& colour) {
-    wanted_.colourKind = kind;
-    wanted_.colour = colour;
-    if (!enabled_) {
+    m_wanted.colourKind = kind;
+    m_wanted.colour = colour;
+    if (!m_enabled) {
         sendColour(kind, colour);
         return;
     }
@@ -256,72 +256,72 @@ void StateCache::setColour(GlState::Colour kind, const std::array<float, 4>& col
 
 void StateCache::sendColour(GlState::Colour kind, const std::array<float, 4>& c) {
     if (kind == GlState::Colour::kBytes) {
-        target_->color4ub(std::uint8_t(c[0]), std::uint8_t(c[1]), std::uint8_t(c[2]),
-                          std::uint8_t(c[3]));
+        m_target->color4ub(std::uint8_t(c[0]), std::uint8_t(c[1]), std::uint8_t(c[2]),
+                           std::uint8_t(c[3]));
     } else {
-        target_->color4f(c[0], c[1], c[2], c[3]);
+        m_target->color4f(c[0], c[1], c[2], c[3]);
     }
-    applied_.colourKind = kind;
-    applied_.colour = c;
+    m_applied.colourKind = kind;
+    m_applied.colour = c;
 }
 
 void StateCache::asked() {
-    if (!inFrame_) {
-        apply(wanted_);
+    if (!m_inFrame) {
+        apply(m_wanted);
     }
 }
 
 void StateCache::settle() {
-    if (enabled_) {
+    if (m_enabled) {
         flush();
-        apply(wanted_);
+        apply(m_wanted);
     }
 }
 
 void StateCache::flush() {
-    if (batch_.empty()) {
+    if (m_batch.empty()) {
         return;
     }
-    apply(batch_.state);
+    apply(m_batch.state);
     // The vertices are in the space the model-view matrix maps from at its identity.
     useModelView(kIdentityMatrix);
-    batch_.issue(*target_);
+    m_batch.issue(*m_target);
     drawn();
-    batch_.clear();
+    m_batch.clear();
 }
 
 void StateCache::useModelView(const Matrix& m) {
-    if (rendererModelViewKnown_ && rendererModelView_ == m) {
+    if (m_rendererModelViewKnown && m_rendererModelView == m) {
         return;
     }
-    const bool projection = matrices_.mode() == kProjection;
+    const bool projection = m_matrices.mode() == kProjection;
     if (projection) {
-        target_->matrixMode(kModelView);
+        m_target->matrixMode(kModelView);
     }
-    target_->loadIdentity();
+    m_target->loadIdentity();
     if (m != kIdentityMatrix) {
-        target_->multMatrixf(m.data());
+        m_target->multMatrixf(m.data());
     }
     if (projection) {
-        target_->matrixMode(kProjection);
+        m_target->matrixMode(kProjection);
     }
-    rendererModelView_ = m;
-    rendererModelViewKnown_ = true;
+    m_rendererModelView = m;
+    m_rendererModelViewKnown = true;
 }
 
 void StateCache::apply(const GlState& state) {
     applySwitches(kCapSwitches, state);
     applySwitches(kArraySwitches, state);
-    GlState& have = applied_;
+    GlState& have = m_applied;
     if (state.blendKnown &&
         (!have.blendKnown || have.blendSrc != state.blendSrc || have.blendDst != state.blendDst)) {
-        target_->blendFunc(state.blendSrc, state.blendDst);
+        m_target->blendFunc(state.blendSrc, state.blendDst);
         have.blendKnown = true;
         have.blendSrc = state.blendSrc;
         have.blendDst = state.blendDst;
     }
     if (state.textureKnown && (!have.textureKnown || have.texture != state.texture)) {
-        target_->bindTexture(kTexture2D, state.texture);
+        m_target->bindTexture(kTexture2D, state.texture);
         have.textureKnown = true;
         have.texture = state.texture;
     }
@@ -332,152 +332,152 @@ void StateCache::apply(const GlState& state) {
 }
 
 void StateCache::drawn() {
-    const bool colourArray = (applied_.arraysKnown & applied_.arrays & kColorArrayBit) != 0;
-    const bool unknown = (applied_.arraysKnown & kColorArrayBit) == 0;
+    const bool colourArray = (m_applied.arraysKnown & m_applied.arrays & kColorArrayBit) != 0;
+    const bool unknown = (m_applied.arraysKnown & kColorArrayBit) == 0;
     if (colourArray || unknown) {
-        applied_.colourKind = GlState::Colour::kUnknown;
+        m_applied.colourKind = GlState::Colour::kUnknown;
     }
 }
 
 void StateCache::matrixMode(Enum mode) {
-    matrices_.setMode(mode);
-    target_->matrixMode(mode);
+    m_matrices.setMode(mode);
+    m_target->matrixMode(mode);
 }
 
 void StateCache::loadIdentity() {
     const bool keep = keepsMatrix();
-    matrices_.load(kIdentityMatrix);
+    m_matrices.load(kIdentityMatrix);
     if (!keep) {
-        target_->loadIdentity();
+        m_target->loadIdentity();
     }
 }
 
 void StateCache::orthof(float left, float right, float bottom, float top, float zNear, float zFar) {
     multiply(orthographic(left, right, bottom, top, zNear, zFar),
-             [&] { target_->orthof(left, right, bottom, top, zNear, zFar); });
+             [&] { m_target->orthof(left, right, bottom, top, zNear, zFar); });
 }
 
 void StateCache::pushMatrix() {
     const bool keep = keepsMatrix();
-    matrices_.push();
+    m_matrices.push();
     if (!keep) {
-        target_->pushMatrix();
+        m_target->pushMatrix();
     }
 }
 
 void StateCache::popMatrix() {
     const bool keep = keepsMatrix();
-    matrices_.pop();
+    m_matrices.pop();
     if (!keep) {
-        target_->popMatrix();
+        m_target->popMatrix();
     }
 }
 
 void StateCache::translatef(float x, float y, float z) {
-    multiply(translation(x, y, z), [&] { target_->translatef(x, y, z); });
+    multiply(translation(x, y, z), [&] { m_target->translatef(x, y, z); });
 }
 
 void StateCache::rotatef(float degrees, float x, float y, float z) {
-    multiply(rotation(degrees, x, y, z), [&] { target_->rotatef(degrees, x, y, z); });
+    multiply(rotation(degrees, x, y, z), [&] { m_target->rotatef(degrees, x, y, z); });
 }
 
 void StateCache::scalef(float x, float y, float z) {
-    multiply(scaling(x, y, z), [&] { target_->scalef(x, y, z); });
+    multiply(scaling(x, y, z), [&] { m_target->scalef(x, y, z); });
 }
 
 void StateCache::multMatrixf(const float m[16]) {
-    multiply(fromArray(m), [&] { target_->multMatrixf(m); });
+    multiply(fromArray(m), [&] { m_target->multMatrixf(m); });
 }
 
 void StateCache::depthFunc(Enum func) {
     settle();
-    target_->depthFunc(func);
+    m_target->depthFunc(func);
 }
 
 void StateCache::clearDepthf(float depth) {
     settle();
-    target_->clearDepthf(depth);
+    m_target->clearDepthf(depth);
 }
 
 void StateCache::hint(Enum target, Enum mode) {
     settle();
-    target_->hint(target, mode);
+    m_target->hint(target, mode);
 }
 
 void StateCache::clearColor(float r, float g, float b, float a) {
     settle();
-    target_->clearColor(r, g, b, a);
+    m_target->clearColor(r, g, b, a);
 }
 
 void StateCache::clear(unsigned mask) {
     settle();
-    target_->clear(mask);
+    m_target->clear(mask);
 }
 
 void StateCache::viewport(int x, int y, int width, int height) {
     settle();
-    target_->viewport(x, y, width, height);
+    m_target->viewport(x, y, width, height);
 }
 
 void StateCache::scissor(int x, int y, int width, int height) {
     settle();
-    target_->scissor(x, y, width, height);
+    m_target->scissor(x, y, width, height);
 }
 
 void StateCache::lineWidth(float width) {
     settle();
-    target_->lineWidth(width);
+    m_target->lineWidth(width);
 }
 
 void StateCache::pointSize(float size) {
     settle();
-    target_->pointSize(size);
+    m_target->pointSize(size);
 }
 
 void StateCache::vertexPointer(int size, Enum type, int stride, const void* data) {
     settle();
-    target_->vertexPointer(size, type, stride, data);
+    m_target->vertexPointer(size, type, stride, data);
 }
 
 void StateCache::colorPointer(int size, Enum type, int stride, const void* data) {
     settle();
-    target_->colorPointer(size, type, stride, data);
+    m_target->colorPointer(size, type, stride, data);
 }
 
 void StateCache::texCoordPointer(int size, Enum type, int stride, const void* data) {
     settle();
-    target_->texCoordPointer(size, type, stride, data);
+    m_target->texCoordPointer(size, type, stride, data);
 }
 
 void StateCache::drawArrays(Enum mode, int first, int count) {
     settle();
-    if (inFrame_) {
-        useModelView(matrices_.modelView());
+    if (m_inFrame) {
+        useModelView(m_matrices.modelView());
     }
-    target_->drawArrays(mode, first, count);
+    m_target->drawArrays(mode, first, count);
     drawn();
 }
 
 void StateCache::drawElements(Enum mode, int count, Enum type, const void* indices) {
     settle();
-    if (inFrame_) {
-        useModelView(matrices_.modelView());
+    if (m_inFrame) {
+        useModelView(m_matrices.modelView());
     }
-    target_->drawElements(mode, count, type, indices);
+    m_target->drawElements(mode, count, type, indices);
     drawn();
 }
 
 void StateCache::genTextures(int n, unsigned* names) {
     settle();
-    target_->genTextures(n, names);
+    m_target->genTextures(n, names);
 }
 
 void StateCache::deleteTextures(int n, const unsigned* names) {
     settle();
-    target_->deleteTextures(n, names);
+    m_target->deleteTextures(n, names);
     // GL binds 0 in place of a bound texture that is deleted.
     for (int i = 0; i < n; ++i) {
-        for (GlState* state : {&applied_, &wanted_}) {
+        for (GlState* state : {&m_applied, &m_wanted}) {
             if (state->textureKnown && state->texture == names[i]) {
                 state->texture = 0;
             }
@@ -487,29 +487,30 @@ void StateCache::deleteTextures(int n, const unsigned* names) {
 
 void StateCache::texParameteri(Enum target, Enum name, int value) {
     settle();
-    target_->texParameteri(target, name, value);
+    m_target->texParameteri(target, name, value);
 }
 
 void StateCache::pixelStorei(Enum name, int value) {
     settle();
-    target_->pixelStorei(name, value);
+    m_target->pixelStorei(name, value);
 }
 
 void StateCache::texImage2D(Enum target, int level, int internalFormat, int width, int height,
                             int border, Enum format, Enum type, const void* pixels) {
     settle();
-    target_->texImage2D(target, level, internalFormat, width, height, border, format, type, pixels);
+    m_target->texImage2D(target, level, internalFormat, width, height, border, format, type,
+                         pixels);
 }
 
 void StateCache::readPixels(int x, int y, int width, int height, Enum format, Enum type,
                             void* pixels) {
     settle();
-    target_->readPixels(x, y, width, height, format, type, pixels);
+    m_target->readPixels(x, y, width, height, format, type, pixels);
 }
 
 Enum StateCache::getError() {
     settle();
-    return target_->getError();
+    return m_target->getError();
 }
 
 }  // namespace engine::gl

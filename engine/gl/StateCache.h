@@ -33,9 +33,9 @@ public:
     // The renderer the calls go to (null: one that does nothing); the cache starts knowing
     // nothing of its state.
     void setTarget(Backend* target);
-    Backend* target() const { return target_; }
+    Backend* target() const { return m_target; }
     void setEnabled(bool on);
-    bool isEnabled() const { return enabled_; }
+    bool isEnabled() const { return m_enabled; }
 
     void beginFrame();
     // Sends the batch, the state asked for and the model-view matrix.
@@ -105,12 +105,12 @@ private:
     // Issues every known item of the state that the renderer does not have yet.
     void apply(const GlState& state);
     // Inside a frame: whether a call on the model-view matrix stays here.
-    bool keepsMatrix() const { return inFrame_ && matrices_.mode() == kModelView; }
+    bool keepsMatrix() const { return m_inFrame && m_matrices.mode() == kModelView; }
     // Multiplies the current matrix by m; the call goes on (forward) unless the cache keeps it.
     template <class Forward>
     void multiply(const Matrix& m, Forward forward) {
         const bool keep = keepsMatrix();
-        matrices_.multiply(m);
+        m_matrices.multiply(m);
         if (!keep) {
             forward();
         }
@@ -125,18 +125,18 @@ private:
     // A draw with the colour array on leaves the current colour undefined.
     void drawn();
 
-    NullBackend idle_;
-    Backend* target_ = &idle_;
-    bool enabled_ = true;
-    bool inFrame_ = false;
-    GlState wanted_;
-    GlState applied_;
-    MatrixStacks matrices_;
+    NullBackend m_idle;
+    Backend* m_target = &m_idle;
+    bool m_enabled = true;
+    bool m_inFrame = false;
+    GlState m_wanted;
+    GlState m_applied;
+    MatrixStacks m_matrices;
     // The model-view matrix the renderer holds, inside a frame (unknown after a lost context).
-    Matrix rendererModelView_ = kIdentityMatrix;
-    bool rendererModelViewKnown_ = false;
-    QuadBatch batch_;
-    QuadBatch alone_;  // a textured draw with the cache off
+    Matrix m_rendererModelView = kIdentityMatrix;
+    bool m_rendererModelViewKnown = false;
+    QuadBatch m_batch;
+    QuadBatch m_alone;  // a textured draw with the cache off
 };
 
 }  // namespace engine::gl

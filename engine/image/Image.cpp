@@ -180,23 +180,23 @@ bool Image::adopt(std::vector<uint8_t> pixels, int width, int height, bool hasAl
         pixels.size() != static_cast<size_t>(width) * height * (hasAlpha ? 4 : 3)) {
         return false;
     }
-    data_ = std::move(pixels);
-    width_ = static_cast<int16_t>(width);
-    height_ = static_cast<int16_t>(height);
-    bitsPerComponent_ = 8;
-    hasAlpha_ = hasAlpha;
-    premultiplied_ = premultiplied;
+    m_data = std::move(pixels);
+    m_width = static_cast<int16_t>(width);
+    m_height = static_cast<int16_t>(height);
+    m_bitsPerComponent = 8;
+    m_hasAlpha = hasAlpha;
+    m_premultiplied = premultiplied;
     return true;
 }
 
 void Image::clear() {
-    data_.clear();
-    data_.shrink_to_fit();
-    width_ = 0;
-    height_ = 0;
-    bitsPerComponent_ = 0;
-    hasAlpha_ = false;
-    premultiplied_ = false;
+    m_data.clear();
+    m_data.shrink_to_fit();
+    m_width = 0;
+    m_height = 0;
+    m_bitsPerComponent = 0;
+    m_hasAlpha = false;
+    m_premultiplied = false;
 }
 
 }  // namespace engine

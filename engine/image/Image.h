@@ -44,16 +44,16 @@ public:
     // picture would exceed the size limit.
     bool initScaleWithRawData(const uint8_t* pixels, int unused, int width, int height, int factor);
 
-    int getWidth() const { return width_; }
-    int getHeight() const { return height_; }
-    int getBitsPerComponent() const { return bitsPerComponent_; }
-    bool hasAlpha() const { return hasAlpha_; }
-    bool isPremultipliedAlpha() const { return premultiplied_; }
-    int getBytesPerPixel() const { return hasAlpha_ ? 4 : 3; }
-    bool isEmpty() const { return data_.empty(); }
-    const uint8_t* getData() const { return data_.data(); }
-    uint8_t* getData() { return data_.data(); }
-    size_t getDataLen() const { return data_.size(); }
+    int getWidth() const { return m_width; }
+    int getHeight() const { return m_height; }
+    int getBitsPerComponent() const { return m_bitsPerComponent; }
+    bool hasAlpha() const { return m_hasAlpha; }
+    bool isPremultipliedAlpha() const { return m_premultiplied; }
+    int getBytesPerPixel() const { return m_hasAlpha ? 4 : 3; }
+    bool isEmpty() const { return m_data.empty(); }
+    const uint8_t* getData() const { return m_data.data(); }
+    uint8_t* getData() { return m_data.data(); }
+    size_t getDataLen() const { return m_data.size(); }
 
     static bool sizeAllowed(int width, int height);
 
@@ -71,12 +71,12 @@ private:
     bool initWithJpeg(const uint8_t* data, size_t size, bool withAlpha, int maxWidth,
                       int maxHeight);
 
-    int16_t width_ = 0;
-    int16_t height_ = 0;
-    int bitsPerComponent_ = 0;
-    std::vector<uint8_t> data_;
-    bool hasAlpha_ = false;
-    bool premultiplied_ = false;
+    int16_t m_width = 0;
+    int16_t m_height = 0;
+    int m_bitsPerComponent = 0;
+    std::vector<uint8_t> m_data;
+    bool m_hasAlpha = false;
+    bool m_premultiplied = false;
 };
 
 }  // namespace engine

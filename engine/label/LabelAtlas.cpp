@@ -17,8 +17,8 @@ LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charM
 }
 
 LabelAtlas::~LabelAtlas() {
-    if (texture_ != nullptr) {
-        texture_->release();
+    if (m_texture != nullptr) {
+        m_texture->release();
     }
 }
 
@@ -29,38 +29,38 @@ bool LabelAtlas::initWithString(const std::string& text, const std::string& char
         return false;
     }
     texture->retain();
-    if (texture_ != nullptr) {
-        texture_->release();
+    if (m_texture != nullptr) {
+        m_texture->release();
     }
-    texture_ = texture;
-    itemWidth_ = itemWidth;
-    itemHeight_ = itemHeight;
-    startChar_ = startChar;
+    m_texture = texture;
+    m_itemWidth = itemWidth;
+    m_itemHeight = itemHeight;
+    m_startChar = startChar;
     setString(text);
     return true;
 }
 
 void LabelAtlas::setString(const std::string& text) {
-    text_ = text;
-    setContentSize(Size(static_cast<float>(itemWidth_) * static_cast<float>(text_.size()),
-                        static_cast<float>(itemHeight_)));
+    m_text = text;
+    setContentSize(Size(static_cast<float>(m_itemWidth) * static_cast<float>(m_text.size()),
+                        static_cast<float>(m_itemHeight)));
     updateQuads();
 }
 
 void LabelAtlas::updateQuads() {
-    vertices_.clear();
-    texCoords_.clear();
-    if (texture_ == nullptr) {
+    m_vertices.clear();
+    m_texCoords.clear();
+    if (m_texture == nullptr) {
         return;
     }
-    int columns = texture_->getPixelsWide() / itemWidth_;
-    int rows = texture_->getPixelsHigh() / itemHeight_;
-    float texW = static_cast<float>(texture_->getPixelsWide());
-    float texH = static_cast<float>(texture_->getPixelsHigh());
-    float w = static_cast<float>(itemWidth_);
-    float h = static_cast<float>(itemHeight_);
-    for (std::size_t i = 0; i < text_.size(); ++i) {
-        int cell = static_cast<int>(static_cast<std::uint8_t>(text_[i])) - startChar_;
+    int columns = m_texture->getPixelsWide() / m_itemWidth;
+    int rows = m_texture->getPixelsHigh() / m_itemHeight;
+    float texW = static_cast<float>(m_texture->getPixelsWide());
+    float texH = static_cast<float>(m_texture->getPixelsHigh());
+    float w = static_cast<float>(m_itemWidth);
+    float h = static_cast<float>(m_itemHeight);
+    for (std::size_t i = 0; i < m_text.size(); ++i) {
+        int cell = static_cast<int>(static_cast<std::uint8_t>(m_text[i])) - m_startChar;
         if (cell < 0 || cell >= columns * rows) {
             continue;
         }
@@ -74,15 +74,15 @@ void LabelAtlas::updateQuads() {
         const float quad[12] = {x1, 0, x2, 0, x1, h, x1, h, x2, 0, x2, h};
         const float coords[12] = {left, bottom, right, bottom, left,  top,
                                   left, top,    right, bottom, right, top};
-        vertices_.insert(vertices_.end(), quad, quad + 12);
-        texCoords_.insert(texCoords_.end(), coords, coords + 12);
+        m_vertices.insert(m_vertices.end(), quad, quad + 12);
+        m_texCoords.insert(m_texCoords.end(), coords, coords + 12);
     }
 }
 
 void LabelAtlas::draw() {
-    if (texture_ != nullptr) {
-        drawTextured(*texture_, gl::kTriangles, vertices_.data(), texCoords_.data(),
-                     static_cast<int>(vertices_.size() / 2), getColor(), getOpacity());
+    if (m_texture != nullptr) {
+        drawTextured(*m_texture, gl::kTriangles, m_vertices.data(), m_texCoords.data(),
+                     static_cast<int>(m_vertices.size() / 2), getColor(), getOpacity());
     }
 }
 

@@ -22,8 +22,8 @@ public:
     ~LabelAtlas() override;
 
     virtual void setString(const std::string& text);
-    const std::string& getString() const { return text_; }
-    Texture2D* getTexture() const { return texture_; }
+    const std::string& getString() const { return m_text; }
+    Texture2D* getTexture() const { return m_texture; }
 
     void draw() override;
 
@@ -35,13 +35,13 @@ protected:
 private:
     void updateQuads();
 
-    Texture2D* texture_ = nullptr;  // retained
-    int itemWidth_ = 0;
-    int itemHeight_ = 0;
-    std::uint8_t startChar_ = 0;
-    std::string text_;
-    std::vector<float> vertices_;  // two triangles a shown character
-    std::vector<float> texCoords_;
+    Texture2D* m_texture = nullptr;  // retained
+    int m_itemWidth = 0;
+    int m_itemHeight = 0;
+    std::uint8_t m_startChar = 0;
+    std::string m_text;
+    std::vector<float> m_vertices;  // two triangles a shown character
+    std::vector<float> m_texCoords;
 };
 
 }  // namespace engine

@@ -98,13 +98,13 @@ LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName,
 }
 
 LabelTTF::LabelTTF(const std::string& text, const std::string& fontName, float fontSize)
-    : text_(text), fontName_(fontName), fontSize_(fontSize), dot_(dotSize(fontSize)) {
+    : m_text(text), m_fontName(fontName), m_fontSize(fontSize), m_dot(dotSize(fontSize)) {
     setAnchorPoint(Point(0.5f, 0.5f));
     updateTexture();
 }
 
 void LabelTTF::setString(const std::string& text) {
-    text_ = text;
+    m_text = text;
     updateTexture();
 }
 
@@ -117,17 +117,17 @@ void LabelTTF::draw() {
 
 // The node's colour and opacity tint the white dots as they tint any sprite.
 void LabelTTF::updateTexture() {
-    std::vector<std::vector<char>> text = lines(text_);
+    std::vector<std::vector<char>> text = lines(m_text);
     long long widthDots = 0;
     for (const auto& line : text) {
         widthDots = std::max(widthDots, lineDots(line));
     }
     // Even sizes, a clear column or row added where needed, so that a label centred on a
     // whole point puts its texels on whole pixels.
-    long long width = evenUp(widthDots * dot_);
-    long long height = evenUp((static_cast<long long>(text.size()) * kLineAdvance - 1) * dot_);
+    long long width = evenUp(widthDots * m_dot);
+    long long height = evenUp((static_cast<long long>(text.size()) * kLineAdvance - 1) * m_dot);
     Size size(static_cast<float>(width), static_cast<float>(height));
-    std::vector<std::uint8_t> pixels = rasterise(text, dot_, width, height);
+    std::vector<std::uint8_t> pixels = rasterise(text, m_dot, width, height);
     if (pixels.empty()) {
         setTexture(nullptr);
     } else {

@@ -20,11 +20,11 @@ public:
     static LabelTTF* create(const std::string& text, const std::string& fontName, float fontSize);
 
     void setString(const std::string& text);
-    const std::string& getString() const { return text_; }
-    const std::string& getFontName() const { return fontName_; }
-    float getFontSize() const { return fontSize_; }
+    const std::string& getString() const { return m_text; }
+    const std::string& getFontName() const { return m_fontName; }
+    float getFontSize() const { return m_fontSize; }
     // The pixels a dot of the font is wide and high.
-    int getDotSize() const { return dot_; }
+    int getDotSize() const { return m_dot; }
 
     // Uploads the text's picture again first when its texture has no name in the current GL
     // context (made headless, or lost with the context).
@@ -34,10 +34,10 @@ private:
     LabelTTF(const std::string& text, const std::string& fontName, float fontSize);
     void updateTexture();
 
-    std::string text_;
-    std::string fontName_;
-    float fontSize_;
-    int dot_;
+    std::string m_text;
+    std::string m_fontName;
+    float m_fontSize;
+    int m_dot;
 };
 
 }  // namespace engine

@@ -33,15 +33,15 @@ void Menu::onEnter() {
 
 void Menu::onExit() {
     Director::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-    if (trackedItem_) {
-        trackedItem_->unselected();
+    if (m_trackedItem) {
+        m_trackedItem->unselected();
     }
-    trackedItem_ = RefPtr<MenuItem>();
+    m_trackedItem = RefPtr<MenuItem>();
     Layer::onExit();
 }
 
 bool Menu::isShownAndEnabled() const {
-    if (!enabled_) {
+    if (!m_enabled) {
         return false;
     }
     for (const Node* n = this; n; n = n->getParent()) {
@@ -70,38 +70,38 @@ MenuItem* Menu::itemForTouch(const Touch* touch) const {
 }
 
 bool Menu::touchBegan(Touch* touch, Event*) {
-    if (trackedItem_ || !isShownAndEnabled()) {
+    if (m_trackedItem || !isShownAndEnabled()) {
         return false;
     }
     MenuItem* item = itemForTouch(touch);
     if (!item) {
         return false;
     }
-    trackedItem_ = item;
+    m_trackedItem = item;
     item->selected();
     return true;
 }
 
 void Menu::touchMoved(Touch* touch, Event*) {
-    if (!trackedItem_) {
+    if (!m_trackedItem) {
         return;
     }
-    const bool on = itemForTouch(touch) == trackedItem_.get();
-    if (on != trackedItem_->isSelected()) {
+    const bool on = itemForTouch(touch) == m_trackedItem.get();
+    if (on != m_trackedItem->isSelected()) {
         if (on) {
-            trackedItem_->selected();
+            m_trackedItem->selected();
         } else {
-            trackedItem_->unselected();
+            m_trackedItem->unselected();
         }
     }
 }
 
 void Menu::touchEnded(Touch* touch, Event*) {
-    if (!trackedItem_) {
+    if (!m_trackedItem) {
         return;
     }
     RefPtr<Menu> keepMenu(this);
-    RefPtr<MenuItem> item = std::move(trackedItem_);
+    RefPtr<MenuItem> item = std::move(m_trackedItem);
     item->unselected();
     if (itemForTouch(touch) == item.get()) {
         item->activate();
@@ -109,8 +109,8 @@ void Menu::touchEnded(Touch* touch, Event*) {
 }
 
 void Menu::touchCancelled(Touch*, Event*) {
-    if (trackedItem_) {
-        RefPtr<MenuItem> item = std::move(trackedItem_);
+    if (m_trackedItem) {
+        RefPtr<MenuItem> item = std::move(m_trackedItem);
         item->unselected();
     }
 }

@@ -21,8 +21,8 @@ public:
     static Menu* createWithItem(MenuItem* item);
     static Menu* createWithItems(std::initializer_list<MenuItem*> items);
 
-    void setEnabled(bool enabled) { enabled_ = enabled; }
-    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    bool isEnabled() const { return m_enabled; }
 
     void onEnter() override;
     void onExit() override;
@@ -39,8 +39,8 @@ private:
     MenuItem* itemForTouch(const Touch* touch) const;
     bool isShownAndEnabled() const;
 
-    RefPtr<MenuItem> trackedItem_;  // the item the current touch began on
-    bool enabled_ = true;
+    RefPtr<MenuItem> m_trackedItem;  // the item the current touch began on
+    bool m_enabled = true;
 };
 
 }  // namespace engine

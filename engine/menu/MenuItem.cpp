@@ -6,26 +6,26 @@ MenuItem* MenuItem::create(Ref* target, SEL_MenuHandler selector) {
     return autoreleased(new MenuItem(target, selector));
 }
 
-MenuItem::MenuItem(Ref* target, SEL_MenuHandler selector) : target_(target), selector_(selector) {
+MenuItem::MenuItem(Ref* target, SEL_MenuHandler selector) : m_target(target), m_selector(selector) {
     setAnchorPoint({0.5f, 0.5f});
 }
 
 void MenuItem::activate() {
-    if (enabled_ && target_ && selector_) {
-        (target_->*selector_)(this);
+    if (m_enabled && m_target && m_selector) {
+        (m_target->*m_selector)(this);
     }
 }
 
 void MenuItem::selected() {
-    selected_ = true;
+    m_selected = true;
 }
 
 void MenuItem::unselected() {
-    selected_ = false;
+    m_selected = false;
 }
 
 void MenuItem::setEnabled(bool enabled) {
-    enabled_ = enabled;
+    m_enabled = enabled;
 }
 
 Rect MenuItem::rect() const {
@@ -35,8 +35,8 @@ Rect MenuItem::rect() const {
 }
 
 void MenuItem::setTarget(Ref* target, SEL_MenuHandler selector) {
-    target_ = target;
-    selector_ = selector;
+    m_target = target;
+    m_selector = selector;
 }
 
 }  // namespace engine

@@ -19,8 +19,8 @@ public:
     virtual void selected();
     virtual void unselected();
     virtual void setEnabled(bool enabled);
-    bool isEnabled() const { return enabled_; }
-    bool isSelected() const { return selected_; }
+    bool isEnabled() const { return m_enabled; }
+    bool isSelected() const { return m_selected; }
     // The item's rectangle in its parent's space, from its position, anchor and content size.
     Rect rect() const;
     void setTarget(Ref* target, SEL_MenuHandler selector);
@@ -29,10 +29,10 @@ protected:
     MenuItem(Ref* target, SEL_MenuHandler selector);
 
 private:
-    Ref* target_;
-    SEL_MenuHandler selector_;
-    bool enabled_ = true;
-    bool selected_ = false;
+    Ref* m_target;
+    SEL_MenuHandler m_selector;
+    bool m_enabled = true;
+    bool m_selected = false;
 };
 
 }  // namespace engine

@@ -36,16 +36,16 @@ void MenuItemSprite::replace(Node*& slot, Node* image) {
 }
 
 void MenuItemSprite::setNormalImage(Node* image) {
-    replace(normal_, image);
-    setContentSize(normal_ ? normal_->getContentSize() : Size());
+    replace(m_normal, image);
+    setContentSize(m_normal ? m_normal->getContentSize() : Size());
 }
 
 void MenuItemSprite::setSelectedImage(Node* image) {
-    replace(selected_, image);
+    replace(m_selected, image);
 }
 
 void MenuItemSprite::setDisabledImage(Node* image) {
-    replace(disabled_, image);
+    replace(m_disabled, image);
 }
 
 void MenuItemSprite::selected() {
@@ -64,13 +64,13 @@ void MenuItemSprite::setEnabled(bool enabled) {
 }
 
 void MenuItemSprite::updateImagesVisibility() {
-    Node* shown = normal_;
-    if (!isEnabled() && disabled_) {
-        shown = disabled_;
-    } else if (isEnabled() && isSelected() && selected_) {
-        shown = selected_;
+    Node* shown = m_normal;
+    if (!isEnabled() && m_disabled) {
+        shown = m_disabled;
+    } else if (isEnabled() && isSelected() && m_selected) {
+        shown = m_selected;
     }
-    for (Node* image : {normal_, selected_, disabled_}) {
+    for (Node* image : {m_normal, m_selected, m_disabled}) {
         if (image) {
             image->setVisible(image == shown);
         }

@@ -14,9 +14,9 @@ public:
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, Ref* target,
                                   SEL_MenuHandler selector);
 
-    Node* getNormalImage() const { return normal_; }
-    Node* getSelectedImage() const { return selected_; }
-    Node* getDisabledImage() const { return disabled_; }
+    Node* getNormalImage() const { return m_normal; }
+    Node* getSelectedImage() const { return m_selected; }
+    Node* getDisabledImage() const { return m_disabled; }
     // Replacing an image removes the old one from the item.
     void setNormalImage(Node* image);
     void setSelectedImage(Node* image);
@@ -35,9 +35,9 @@ private:
     void replace(Node*& slot, Node* image);
     void updateImagesVisibility();
 
-    Node* normal_ = nullptr;
-    Node* selected_ = nullptr;
-    Node* disabled_ = nullptr;
+    Node* m_normal = nullptr;
+    Node* m_selected = nullptr;
+    Node* m_disabled = nullptr;
 };
 
 }  // namespace engine

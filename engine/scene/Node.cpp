@@ -39,67 +39,67 @@ Node::Node() = default;
 Node::~Node() {
     actions().removeAllActionsFromTarget(this);
     scheduler().unscheduleAllForTarget(this);
-    for (Node* child : children_) {
-        child->parent_ = nullptr;
+    for (Node* child : m_children) {
+        child->m_parent = nullptr;
         child->release();
     }
 }
 
 void Node::setPosition(const Point& position) {
-    position_ = position;
+    m_position = position;
 }
 
 void Node::setAnchorPoint(const Point& anchor) {
-    anchor_ = anchor;
-    anchorInPoints_ = {contentSize_.width * anchor.x, contentSize_.height * anchor.y};
+    m_anchor = anchor;
+    m_anchorInPoints = {m_contentSize.width * anchor.x, m_contentSize.height * anchor.y};
 }
 
 void Node::setContentSize(const Size& size) {
-    contentSize_ = size;
-    anchorInPoints_ = {size.width * anchor_.x, size.height * anchor_.y};
+    m_contentSize = size;
+    m_anchorInPoints = {size.width * m_anchor.x, size.height * m_anchor.y};
 }
 
 void Node::setScale(float scale) {
-    scaleX_ = scale;
-    scaleY_ = scale;
+    m_scaleX = scale;
+    m_scaleY = scale;
 }
 
 void Node::addChild(Node* child) {
-    addChild(child, child ? child->zOrder_ : 0);
+    addChild(child, child ? child->m_zOrder : 0);
 }
 
 void Node::addChild(Node* child, int zOrder) {
-    addChild(child, zOrder, child ? child->tag_ : kInvalidTag);
+    addChild(child, zOrder, child ? child->m_tag : kInvalidTag);
 }
 
 void Node::addChild(Node* child, int zOrder, int tag) {
-    if (!child || child->parent_) {
+    if (!child || child->m_parent) {
         return;
     }
-    for (Node* n = this; n; n = n->parent_) {
+    for (Node* n = this; n; n = n->m_parent) {
         if (n == child) {
             return;
         }
     }
     child->retain();
-    child->tag_ = tag;
-    child->parent_ = this;
+    child->m_tag = tag;
+    child->m_parent = this;
     insertChild(child, zOrder);
-    if (running_) {
+    if (m_running) {
         child->onEnter();
     }
 }
 
 void Node::insertChild(Node* child, int zOrder) {
-    child->zOrder_ = zOrder;
-    auto pos = std::upper_bound(children_.begin(), children_.end(), zOrder,
-                                [](int z, const Node* n) { return z < n->zOrder_; });
-    children_.insert(pos, child);
+    child->m_zOrder = zOrder;
+    auto pos = std::upper_bound(m_children.begin(), m_children.end(), zOrder,
+                                [](int z, const Node* n) { return z < n->m_zOrder; });
+    m_children.insert(pos, child);
 }
 
 Node* Node::getChildByTag(int tag) const {
-    for (Node* child : children_) {
-        if (child->tag_ == tag) {
+    for (Node* child : m_children) {
+        if (child->m_tag == tag) {
             return child;
         }
     }
@@ -107,15 +107,15 @@ Node* Node::getChildByTag(int tag) const {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (!child || it == children_.end()) {
+    auto it = std::find(m_children.begin(), m_children.end(), child);
+    if (!child || it == m_children.end()) {
         return;
     }
     // The list and the parent link change first, so that callbacks run by onExit or cleanup
     // see the node already gone and a second removal of it does nothing.
-    children_.erase(it);
-    child->parent_ = nullptr;
-    if (child->running_) {
+    m_children.erase(it);
+    child->m_parent = nullptr;
+    if (child->m_running) {
         child->onExit();
     }
     if (cleanup) {
@@ -129,53 +129,53 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    while (!children_.empty()) {
-        removeChild(children_.back(), cleanup);
+    while (!m_children.empty()) {
+        removeChild(m_children.back(), cleanup);
     }
 }
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
-    if (parent_) {
-        parent_->removeChild(this, cleanup);
+    if (m_parent) {
+        m_parent->removeChild(this, cleanup);
     }
 }
 
 void Node::reorderChild(Node* child, int zOrder) {
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (!child || it == children_.end()) {
+    auto it = std::find(m_children.begin(), m_children.end(), child);
+    if (!child || it == m_children.end()) {
         return;
     }
-    children_.erase(it);
+    m_children.erase(it);
     insertChild(child, zOrder);
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllSelectors();
-    for (auto& child : snapshot(children_)) {
+    for (auto& child : snapshot(m_children)) {
         child->cleanup();
     }
 }
 
 void Node::onEnter() {
-    running_ = true;
-    if (!paused_) {
+    m_running = true;
+    if (!m_paused) {
         scheduler().resumeTarget(this);
         actions().resumeTarget(this);
     }
-    for (auto& child : snapshot(children_)) {
-        if (child->parent_ == this && !child->running_) {
+    for (auto& child : snapshot(m_children)) {
+        if (child->m_parent == this && !child->m_running) {
             child->onEnter();
         }
     }
 }
 
 void Node::onExit() {
-    running_ = false;
+    m_running = false;
     scheduler().pauseTarget(this);
     actions().pauseTarget(this);
-    for (auto& child : snapshot(children_)) {
-        if (child->parent_ == this && child->running_) {
+    for (auto& child : snapshot(m_children)) {
+        if (child->m_parent == this && child->m_running) {
             child->onExit();
         }
     }
@@ -183,14 +183,14 @@ void Node::onExit() {
 
 Node* Node::getRoot() {
     Node* n = this;
-    while (n->parent_) {
-        n = n->parent_;
+    while (n->m_parent) {
+        n = n->m_parent;
     }
     return n;
 }
 
 Action* Node::runAction(Action* action) {
-    actions().addAction(action, this, !running_ || paused_);
+    actions().addAction(action, this, !m_running || m_paused);
     return action;
 }
 
@@ -215,7 +215,7 @@ std::size_t Node::numberOfRunningActions() const {
 }
 
 void Node::scheduleUpdateWithPriority(int priority) {
-    scheduler().scheduleUpdateForTarget(this, priority, !running_ || paused_);
+    scheduler().scheduleUpdateForTarget(this, priority, !m_running || m_paused);
 }
 
 void Node::unscheduleUpdate() {
@@ -223,7 +223,7 @@ void Node::unscheduleUpdate() {
 }
 
 void Node::schedule(SEL_SCHEDULE selector, float interval) {
-    scheduler().scheduleSelector(selector, this, interval, !running_ || paused_);
+    scheduler().scheduleSelector(selector, this, interval, !m_running || m_paused);
 }
 
 void Node::unschedule(SEL_SCHEDULE selector) {
@@ -235,34 +235,34 @@ void Node::unscheduleAllSelectors() {
 }
 
 void Node::pauseSchedulerAndActions() {
-    paused_ = true;
+    m_paused = true;
     scheduler().pauseTarget(this);
     actions().pauseTarget(this);
 }
 
 void Node::resumeSchedulerAndActions() {
-    paused_ = false;
-    if (running_) {
+    m_paused = false;
+    if (m_running) {
         scheduler().resumeTarget(this);
         actions().resumeTarget(this);
     }
 }
 
 AffineTransform Node::nodeToParentTransform() const {
-    Point base = position_;
-    if (ignoreAnchorForPosition_) {
-        base += anchorInPoints_;
+    Point base = m_position;
+    if (m_ignoreAnchorForPosition) {
+        base += m_anchorInPoints;
     }
     return AffineTransform::identity()
         .translated(base.x, base.y)
-        .rotated(-rotation_ * std::numbers::pi_v<float> / 180)
-        .scaled(scaleX_, scaleY_)
-        .translated(-anchorInPoints_.x, -anchorInPoints_.y);
+        .rotated(-m_rotation * std::numbers::pi_v<float> / 180)
+        .scaled(m_scaleX, m_scaleY)
+        .translated(-m_anchorInPoints.x, -m_anchorInPoints.y);
 }
 
 AffineTransform Node::nodeToWorldTransform() const {
     AffineTransform t = nodeToParentTransform();
-    for (const Node* p = parent_; p; p = p->parent_) {
+    for (const Node* p = m_parent; p; p = p->m_parent) {
         t = p->nodeToParentTransform().after(t);
     }
     return t;
@@ -286,9 +286,9 @@ Point Node::convertTouchToNodeSpace(const Touch* touch) const {
 
 Rect Node::boundingBox() const {
     const AffineTransform t = nodeToParentTransform();
-    const Point corners[4] = {t.apply({0, 0}), t.apply({contentSize_.width, 0}),
-                              t.apply({0, contentSize_.height}),
-                              t.apply({contentSize_.width, contentSize_.height})};
+    const Point corners[4] = {t.apply({0, 0}), t.apply({m_contentSize.width, 0}),
+                              t.apply({0, m_contentSize.height}),
+                              t.apply({m_contentSize.width, m_contentSize.height})};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Point& c : corners) {
         minX = std::min(minX, c.x);
@@ -300,7 +300,7 @@ Rect Node::boundingBox() const {
 }
 
 void Node::visit() {
-    if (!visible_) {
+    if (!m_visible) {
         return;
     }
     gl::Backend& gl = gl::current();
@@ -310,12 +310,12 @@ void Node::visit() {
     gl.multMatrixf(m);
     RefPtr<Node> keep(this);
     std::size_t i = 0;
-    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) {
-        children_[i]->visit();
+    for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) {
+        m_children[i]->visit();
     }
     draw();
-    for (; i < children_.size(); ++i) {
-        children_[i]->visit();
+    for (; i < m_children.size(); ++i) {
+        m_children[i]->visit();
     }
     gl.popMatrix();
 }

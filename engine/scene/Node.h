@@ -34,46 +34,46 @@ public:
     // Geometry.
     virtual void setPosition(const Point& position);
     void setPosition(float x, float y) { setPosition(Point(x, y)); }
-    const Point& getPosition() const { return position_; }
+    const Point& getPosition() const { return m_position; }
     // Pixels equal points: the content scale is 1 (Director::getContentScaleFactor).
     void setPositionInPixels(const Point& position) { setPosition(position); }
-    const Point& getPositionInPixels() const { return position_; }
+    const Point& getPositionInPixels() const { return m_position; }
     void setAnchorPoint(const Point& anchor);
-    const Point& getAnchorPoint() const { return anchor_; }
-    const Point& getAnchorPointInPoints() const { return anchorInPoints_; }
+    const Point& getAnchorPoint() const { return m_anchor; }
+    const Point& getAnchorPointInPoints() const { return m_anchorInPoints; }
     virtual void setContentSize(const Size& size);
-    const Size& getContentSize() const { return contentSize_; }
-    const Size& getContentSizeInPixels() const { return contentSize_; }
+    const Size& getContentSize() const { return m_contentSize; }
+    const Size& getContentSizeInPixels() const { return m_contentSize; }
     void setScale(float scale);
-    void setScaleX(float scale) { scaleX_ = scale; }
-    void setScaleY(float scale) { scaleY_ = scale; }
-    float getScale() const { return scaleX_; }  // the horizontal scale
-    float getScaleX() const { return scaleX_; }
-    float getScaleY() const { return scaleY_; }
-    void setRotation(float degrees) { rotation_ = degrees; }
-    float getRotation() const { return rotation_; }
-    void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchorForPosition_ = ignore; }
-    bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorForPosition_; }
-    virtual void setVisible(bool visible) { visible_ = visible; }
-    bool isVisible() const { return visible_; }
-    void setTag(int tag) { tag_ = tag; }
-    int getTag() const { return tag_; }
-    int getZOrder() const { return zOrder_; }
+    void setScaleX(float scale) { m_scaleX = scale; }
+    void setScaleY(float scale) { m_scaleY = scale; }
+    float getScale() const { return m_scaleX; }  // the horizontal scale
+    float getScaleX() const { return m_scaleX; }
+    float getScaleY() const { return m_scaleY; }
+    void setRotation(float degrees) { m_rotation = degrees; }
+    float getRotation() const { return m_rotation; }
+    void setIgnoreAnchorPointForPosition(bool ignore) { m_ignoreAnchorForPosition = ignore; }
+    bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchorForPosition; }
+    virtual void setVisible(bool visible) { m_visible = visible; }
+    bool isVisible() const { return m_visible; }
+    void setTag(int tag) { m_tag = tag; }
+    int getTag() const { return m_tag; }
+    int getZOrder() const { return m_zOrder; }
 
     // The node's own opacity and colour.
-    virtual void setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
-    std::uint8_t getOpacity() const { return opacity_; }
-    virtual void setColor(const Color3B& color) { color_ = color; }
-    const Color3B& getColor() const { return color_; }
+    virtual void setOpacity(std::uint8_t opacity) { m_opacity = opacity; }
+    std::uint8_t getOpacity() const { return m_opacity; }
+    virtual void setColor(const Color3B& color) { m_color = color; }
+    const Color3B& getColor() const { return m_color; }
 
     // Hierarchy. Adding a null node, a node that has a parent, or this node or one of its
     // ancestors is refused.
     void addChild(Node* child);
     void addChild(Node* child, int zOrder);
     virtual void addChild(Node* child, int zOrder, int tag);
-    Node* getParent() const { return parent_; }
-    const std::vector<Node*>& getChildren() const { return children_; }
-    std::size_t getChildrenCount() const { return children_.size(); }
+    Node* getParent() const { return m_parent; }
+    const std::vector<Node*>& getChildren() const { return m_children; }
+    std::size_t getChildrenCount() const { return m_children.size(); }
     Node* getChildByTag(int tag) const;
     // Removal leaves the running scene (onExit) and, with cleanup, drops the actions and
     // scheduled calls of the node and its descendants, without calling the actions' stop.
@@ -86,7 +86,7 @@ public:
     virtual void cleanup();
 
     // Life in the running scene.
-    bool isRunning() const { return running_; }
+    bool isRunning() const { return m_running; }
     virtual void onEnter();
     virtual void onExit();
     // The top of this node's tree (itself when it has no parent).
@@ -111,7 +111,7 @@ public:
     // Holds this node's own actions and scheduled calls (not its children's).
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
-    bool isPaused() const { return paused_; }
+    bool isPaused() const { return m_paused; }
 
     // Transforms.
     AffineTransform nodeToParentTransform() const;
@@ -137,23 +137,23 @@ private:
     void insertChild(Node* child, int zOrder);
 
     // What actions change every frame, side by side.
-    Point position_;
-    std::uint8_t opacity_ = 255;
-    Color3B color_;
-    Point anchor_;
-    Point anchorInPoints_;
-    Size contentSize_;
-    float scaleX_ = 1;
-    float scaleY_ = 1;
-    float rotation_ = 0;
-    bool ignoreAnchorForPosition_ = false;
-    bool visible_ = true;
-    bool running_ = false;
-    bool paused_ = false;
-    int tag_ = kInvalidTag;
-    int zOrder_ = 0;
-    Node* parent_ = nullptr;
-    std::vector<Node*> children_;  // retained, by z-order
+    Point m_position;
+    std::uint8_t m_opacity = 255;
+    Color3B m_color;
+    Point m_anchor;
+    Point m_anchorInPoints;
+    Size m_contentSize;
+    float m_scaleX = 1;
+    float m_scaleY = 1;
+    float m_rotation = 0;
+    bool m_ignoreAnchorForPosition = false;
+    bool m_visible = true;
+    bool m_running = false;
+    bool m_paused = false;
+    int m_tag = kInvalidTag;
+    int m_zOrder = 0;
+    Node* m_parent = nullptr;
+    std::vector<Node*> m_children;  // retained, by z-order
 };
 
 }  // namespace engine

@@ -51,15 +51,15 @@ std::unique_ptr<MixerSoundEngine> MixerSoundEngine::open() {
     return std::unique_ptr<MixerSoundEngine>(new MixerSoundEngine());
 }
 
-MixerSoundEngine::MixerSoundEngine() : open_(true) {}
+MixerSoundEngine::MixerSoundEngine() : m_open(true) {}
 
 MixerSoundEngine::~MixerSoundEngine() {
     end();
 }
 
 Mix_Chunk* MixerSoundEngine::effect(const std::string& file) {
-    auto found = effects_.find(file);
-    if (found != effects_.end()) {
+    auto found = m_effects.find(file);
+    if (found != m_effects.end()) {
         return found->second;
     }
     Mix_Chunk* chunk = nullptr;
@@ -68,18 +68,18 @@ Mix_Chunk* MixerSoundEngine::effect(const std::string& file) {
         SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         chunk = source != nullptr ? Mix_LoadWAV_RW(source, 1) : nullptr;
     }
-    effects_.emplace(file, chunk);
+    m_effects.emplace(file, chunk);
     return chunk;
 }
 
 void MixerSoundEngine::preloadEffect(const std::string& file) {
-    if (open_) {
+    if (m_open) {
         effect(file);
     }
 }
 
 unsigned MixerSoundEngine::playEffect(const std::string& file, bool loop) {
-    Mix_Chunk* chunk = open_ ? effect(file) : nullptr;
+    Mix_Chunk* chunk = m_open ? effect(file) : nullptr;
     if (chunk == nullptr) {
         return 0;
     }
@@ -88,32 +88,32 @@ unsigned MixerSoundEngine::playEffect(const std::string& file, bool loop) {
 }
 
 void MixerSoundEngine::playBackgroundMusic(const std::string& file, bool loop) {
-    if (!open_) {
+    if (!m_open) {
         return;
     }
-    if (track_ && track_->file == file && track_->music != nullptr) {
+    if (m_track && m_track->file == file && m_track->music != nullptr) {
         if (isBackgroundMusicPlaying()) {
             return;
         }
     } else {
         releaseTrack();
-        track_ = std::make_unique<Track>();
-        track_->file = file;
-        track_->bytes = readResource(file);
-        if (!track_->bytes.empty()) {
+        m_track = std::make_unique<Track>();
+        m_track->file = file;
+        m_track->bytes = readResource(file);
+        if (!m_track->bytes.empty()) {
             SDL_RWops* source =
-                SDL_RWFromConstMem(track_->bytes.data(), static_cast<int>(track_->bytes.size()));
-            track_->music = source != nullptr ? Mix_LoadMUS_RW(source, 1) : nullptr;
+                SDL_RWFromConstMem(m_track->bytes.data(), static_cast<int>(m_track->bytes.size()));
+            m_track->music = source != nullptr ? Mix_LoadMUS_RW(source, 1) : nullptr;
         }
     }
-    if (track_->music != nullptr) {
+    if (m_track->music != nullptr) {
         Mix_HaltMusic();
-        Mix_PlayMusic(track_->music, loop ? -1 : 0);
+        Mix_PlayMusic(m_track->music, loop ? -1 : 0);
     }
 }
 
 void MixerSoundEngine::stopBackgroundMusic(bool releaseData) {
-    if (!open_) {
+    if (!m_open) {
         return;
     }
     Mix_HaltMusic();
@@ -123,44 +123,44 @@ void MixerSoundEngine::stopBackgroundMusic(bool releaseData) {
 }
 
 void MixerSoundEngine::pauseBackgroundMusic() {
-    if (open_) {
+    if (m_open) {
         Mix_PauseMusic();
     }
 }
 
 void MixerSoundEngine::resumeBackgroundMusic() {
-    if (open_) {
+    if (m_open) {
         Mix_ResumeMusic();
     }
 }
 
 bool MixerSoundEngine::isBackgroundMusicPlaying() const {
-    return open_ && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+    return m_open && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
 }
 
 void MixerSoundEngine::releaseTrack() {
-    if (track_) {
+    if (m_track) {
         Mix_HaltMusic();
-        track_.reset();
+        m_track.reset();
     }
 }
 
 void MixerSoundEngine::end() {
-    if (!open_) {
+    if (!m_open) {
         return;
     }
     Mix_HaltChannel(-1);
     releaseTrack();
-    for (auto& [file, chunk] : effects_) {
+    for (auto& [file, chunk] : m_effects) {
         if (chunk != nullptr) {
             Mix_FreeChunk(chunk);
         }
     }
-    effects_.clear();
+    m_effects.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    open_ = false;
+    m_open = false;
 }
 
 }  // namespace engine

@@ -38,10 +38,10 @@ private:
     Mix_Chunk* effect(const std::string& file);
     void releaseTrack();
 
-    bool open_ = false;
+    bool m_open = false;
     // A file that failed to load maps to null, so it is not read again on every play.
-    std::unordered_map<std::string, Mix_Chunk*> effects_;
-    std::unique_ptr<Track> track_;
+    std::unordered_map<std::string, Mix_Chunk*> m_effects;
+    std::unique_ptr<Track> m_track;
 };
 
 }  // namespace engine

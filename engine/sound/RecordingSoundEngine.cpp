@@ -3,40 +3,40 @@
 namespace engine {
 
 void RecordingSoundEngine::preloadEffect(const std::string& file) {
-    calls_.push_back("preload " + file);
+    m_calls.push_back("preload " + file);
 }
 
 unsigned RecordingSoundEngine::playEffect(const std::string& file, bool loop) {
-    calls_.push_back("effect " + file + (loop ? " loop" : ""));
-    return ++lastEffect_;
+    m_calls.push_back("effect " + file + (loop ? " loop" : ""));
+    return ++m_lastEffect;
 }
 
 void RecordingSoundEngine::playBackgroundMusic(const std::string& file, bool loop) {
-    calls_.push_back("music " + file + (loop ? " loop" : ""));
-    playing_ = true;
-    paused_ = false;
+    m_calls.push_back("music " + file + (loop ? " loop" : ""));
+    m_playing = true;
+    m_paused = false;
 }
 
 void RecordingSoundEngine::stopBackgroundMusic(bool releaseData) {
-    calls_.push_back(releaseData ? "stop release" : "stop");
-    playing_ = false;
-    paused_ = false;
+    m_calls.push_back(releaseData ? "stop release" : "stop");
+    m_playing = false;
+    m_paused = false;
 }
 
 void RecordingSoundEngine::pauseBackgroundMusic() {
-    calls_.push_back("pause");
-    paused_ = playing_;
+    m_calls.push_back("pause");
+    m_paused = m_playing;
 }
 
 void RecordingSoundEngine::resumeBackgroundMusic() {
-    calls_.push_back("resume");
-    paused_ = false;
+    m_calls.push_back("resume");
+    m_paused = false;
 }
 
 void RecordingSoundEngine::end() {
-    calls_.push_back("end");
-    playing_ = false;
-    paused_ = false;
+    m_calls.push_back("end");
+    m_playing = false;
+    m_paused = false;
 }
 
 }  // namespace engine

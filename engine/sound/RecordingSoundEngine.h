@@ -19,17 +19,17 @@ public:
     void stopBackgroundMusic(bool releaseData) override;
     void pauseBackgroundMusic() override;
     void resumeBackgroundMusic() override;
-    bool isBackgroundMusicPlaying() const override { return playing_ && !paused_; }
+    bool isBackgroundMusicPlaying() const override { return m_playing && !m_paused; }
     void end() override;
 
-    const std::vector<std::string>& calls() const { return calls_; }
-    void clear() { calls_.clear(); }
+    const std::vector<std::string>& calls() const { return m_calls; }
+    void clear() { m_calls.clear(); }
 
 private:
-    std::vector<std::string> calls_;
-    unsigned lastEffect_ = 0;
-    bool playing_ = false;
-    bool paused_ = false;
+    std::vector<std::string> m_calls;
+    unsigned m_lastEffect = 0;
+    bool m_playing = false;
+    bool m_paused = false;
 };
 
 }  // namespace engine

@@ -76,7 +76,7 @@ bool readFrame(const XMLElement* entry, SheetFrame& frame) {
 }  // namespace
 
 bool SheetDescription::parse(const char* data, std::size_t size) {
-    frames_.clear();
+    m_frames.clear();
     tinyxml2::XMLDocument doc;
     if (data == nullptr || doc.Parse(data, size) != tinyxml2::XML_SUCCESS) {
         return false;
@@ -99,7 +99,7 @@ bool SheetDescription::parse(const char* data, std::size_t size) {
         SheetFrame frame;
         frame.name = key->GetText();
         if (readFrame(key->NextSiblingElement(), frame) && seen.insert(frame.name).second) {
-            frames_.push_back(std::move(frame));
+            m_frames.push_back(std::move(frame));
         }
     }
     return true;

@@ -34,10 +34,10 @@ public:
     // False, with no frames, when the bytes are not such a property list.
     bool parse(const char* data, std::size_t size);
 
-    const std::vector<SheetFrame>& frames() const { return frames_; }
+    const std::vector<SheetFrame>& frames() const { return m_frames; }
 
 private:
-    std::vector<SheetFrame> frames_;
+    std::vector<SheetFrame> m_frames;
 };
 
 }  // namespace engine

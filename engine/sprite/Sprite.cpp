@@ -50,11 +50,11 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
 }
 
 Sprite::~Sprite() {
-    if (texture_ != nullptr) {
-        texture_->release();
+    if (m_texture != nullptr) {
+        m_texture->release();
     }
-    if (displayFrame_ != nullptr) {
-        displayFrame_->release();
+    if (m_displayFrame != nullptr) {
+        m_displayFrame->release();
     }
 }
 
@@ -82,31 +82,31 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 }
 
 void Sprite::setTexture(Texture2D* texture) {
-    if (texture == texture_) {
+    if (texture == m_texture) {
         return;
     }
     if (texture != nullptr) {
         texture->retain();
     }
-    if (texture_ != nullptr) {
-        texture_->release();
+    if (m_texture != nullptr) {
+        m_texture->release();
     }
-    texture_ = texture;
+    m_texture = texture;
     updateQuad();
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
-    frameOffset_ = Point();
-    setTextureRect(rect, rotated_, rect.size);
+    m_frameOffset = Point();
+    setTextureRect(rect, m_rotated, rect.size);
 }
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
-    if (displayFrame_ != nullptr) {
-        displayFrame_->release();
-        displayFrame_ = nullptr;
+    if (m_displayFrame != nullptr) {
+        m_displayFrame->release();
+        m_displayFrame = nullptr;
     }
-    rect_ = rect;
-    rotated_ = rotated;
+    m_rect = rect;
+    m_rotated = rotated;
     setContentSize(untrimmedSize);
     updateQuad();
 }
@@ -117,61 +117,61 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
     }
     frame->retain();  // before anything may release the frame that is shown now
     setTexture(frame->getTexture());
-    frameOffset_ = frame->getOffset();
+    m_frameOffset = frame->getOffset();
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
-    displayFrame_ = frame;
+    m_displayFrame = frame;
 }
 
 SpriteFrame* Sprite::getDisplayFrame() const {
-    if (displayFrame_ == nullptr && texture_ != nullptr) {
-        displayFrame_ =
-            SpriteFrame::create(texture_, rect_, rotated_, frameOffset_, getContentSize());
-        displayFrame_->retain();
+    if (m_displayFrame == nullptr && m_texture != nullptr) {
+        m_displayFrame =
+            SpriteFrame::create(m_texture, m_rect, m_rotated, m_frameOffset, getContentSize());
+        m_displayFrame->retain();
     }
-    return displayFrame_;
+    return m_displayFrame;
 }
 
 bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
-    return frame != nullptr && frame->getTexture() == texture_ && frame->getRect() == rect_ &&
-           frame->isRotated() == rotated_ && frame->getOffset() == frameOffset_ &&
+    return frame != nullptr && frame->getTexture() == m_texture && frame->getRect() == m_rect &&
+           frame->isRotated() == m_rotated && frame->getOffset() == m_frameOffset &&
            frame->getOriginalSize() == getContentSize();
 }
 
 void Sprite::updateQuad() {
     const Size& content = getContentSize();
-    offsetPosition_ = Point(frameOffset_.x + (content.width - rect_.size.width) / 2,
-                            frameOffset_.y + (content.height - rect_.size.height) / 2);
-    float x1 = offsetPosition_.x;
-    float y1 = offsetPosition_.y;
-    float x2 = x1 + rect_.size.width;
-    float y2 = y1 + rect_.size.height;
+    m_offsetPosition = Point(m_frameOffset.x + (content.width - m_rect.size.width) / 2,
+                             m_frameOffset.y + (content.height - m_rect.size.height) / 2);
+    float x1 = m_offsetPosition.x;
+    float y1 = m_offsetPosition.y;
+    float x2 = x1 + m_rect.size.width;
+    float y2 = y1 + m_rect.size.height;
     const float vertices[8] = {x1, y1, x2, y1, x1, y2, x2, y2};
-    std::copy(vertices, vertices + 8, vertices_);
+    std::copy(vertices, vertices + 8, m_vertices);
 
-    if (texture_ == nullptr || texture_->getPixelsWide() == 0) {
+    if (m_texture == nullptr || m_texture->getPixelsWide() == 0) {
         return;
     }
-    float w = static_cast<float>(texture_->getPixelsWide());
-    float h = static_cast<float>(texture_->getPixelsHigh());
+    float w = static_cast<float>(m_texture->getPixelsWide());
+    float h = static_cast<float>(m_texture->getPixelsHigh());
     // A rotated rectangle covers its height across the texture and its width down.
-    float across = rotated_ ? rect_.size.height : rect_.size.width;
-    float down = rotated_ ? rect_.size.width : rect_.size.height;
-    float left = rect_.origin.x / w;
-    float right = (rect_.origin.x + across) / w;
-    float top = rect_.origin.y / h;
-    float bottom = (rect_.origin.y + down) / h;
-    if (rotated_) {
+    float across = m_rotated ? m_rect.size.height : m_rect.size.width;
+    float down = m_rotated ? m_rect.size.width : m_rect.size.height;
+    float left = m_rect.origin.x / w;
+    float right = (m_rect.origin.x + across) / w;
+    float top = m_rect.origin.y / h;
+    float bottom = (m_rect.origin.y + down) / h;
+    if (m_rotated) {
         const float coords[8] = {left, top, left, bottom, right, top, right, bottom};
-        std::copy(coords, coords + 8, texCoords_);
+        std::copy(coords, coords + 8, m_texCoords);
     } else {
         const float coords[8] = {left, bottom, right, bottom, left, top, right, top};
-        std::copy(coords, coords + 8, texCoords_);
+        std::copy(coords, coords + 8, m_texCoords);
     }
 }
 
 void Sprite::draw() {
-    if (texture_ != nullptr) {
-        drawTextured(*texture_, gl::kTriangleStrip, vertices_, texCoords_, 4, getColor(),
+    if (m_texture != nullptr) {
+        drawTextured(*m_texture, gl::kTriangleStrip, m_vertices, m_texCoords, 4, getColor(),
                      getOpacity());
     }
 }

@@ -30,21 +30,21 @@ public:
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
     ~Sprite() override;
 
-    Texture2D* getTexture() const { return texture_; }
+    Texture2D* getTexture() const { return m_texture; }
     void setTexture(Texture2D* texture);
 
     // Shows a rectangle of the texture as the whole content, keeping the rotation flag (so a
     // part of a rotated frame stays upright) and no trim offset.
     void setTextureRect(const Rect& rect);
     void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
-    const Rect& getTextureRect() const { return rect_; }
-    bool isTextureRectRotated() const { return rotated_; }
+    const Rect& getTextureRect() const { return m_rect; }
+    bool isTextureRectRotated() const { return m_rotated; }
     // Where the quad's lower-left corner lies in the content box.
-    const Point& getOffsetPosition() const { return offsetPosition_; }
+    const Point& getOffsetPosition() const { return m_offsetPosition; }
     // The quad as drawn: four corners (bottom-left, bottom-right, top-left, top-right) as x, y
     // pairs in the sprite's space, and their texture coordinates as s, t pairs.
-    const float* getQuadVertices() const { return vertices_; }
-    const float* getQuadTexCoords() const { return texCoords_; }
+    const float* getQuadVertices() const { return m_vertices; }
+    const float* getQuadTexCoords() const { return m_texCoords; }
 
     // Shows a frame: its texture, rectangle, rotation, offset and untrimmed size.
     void setDisplayFrame(SpriteFrame* frame) override;
@@ -64,14 +64,14 @@ protected:
 private:
     void updateQuad();
 
-    Texture2D* texture_ = nullptr;  // retained
-    Rect rect_;
-    bool rotated_ = false;
-    Point frameOffset_;  // the trimmed picture's centre relative to the untrimmed one
-    Point offsetPosition_;
-    float vertices_[8] = {};                       // bottom-left, bottom-right, top-left, top-right
-    float texCoords_[8] = {};                      // the same corners
-    mutable SpriteFrame* displayFrame_ = nullptr;  // retained; made on demand
+    Texture2D* m_texture = nullptr;  // retained
+    Rect m_rect;
+    bool m_rotated = false;
+    Point m_frameOffset;  // the trimmed picture's centre relative to the untrimmed one
+    Point m_offsetPosition;
+    float m_vertices[8] = {};   // bottom-left, bottom-right, top-left, top-right
+    float m_texCoords[8] = {};  // the same corners
+    mutable SpriteFrame* m_displayFrame = nullptr;  // retained; made on demand
 };
 
 }  // namespace engine

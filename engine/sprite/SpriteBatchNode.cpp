@@ -23,20 +23,20 @@ SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, unsigned
     return texture == nullptr ? nullptr : autoreleased(new SpriteBatchNode(texture, capacity));
 }
 
-SpriteBatchNode::SpriteBatchNode(Texture2D* texture, unsigned capacity) : texture_(texture) {
-    texture_->retain();
-    vertices_.reserve(static_cast<std::size_t>(capacity) * 12);
-    texCoords_.reserve(static_cast<std::size_t>(capacity) * 12);
-    colors_.reserve(static_cast<std::size_t>(capacity) * 6);
+SpriteBatchNode::SpriteBatchNode(Texture2D* texture, unsigned capacity) : m_texture(texture) {
+    m_texture->retain();
+    m_vertices.reserve(static_cast<std::size_t>(capacity) * 12);
+    m_texCoords.reserve(static_cast<std::size_t>(capacity) * 12);
+    m_colors.reserve(static_cast<std::size_t>(capacity) * 6);
 }
 
 SpriteBatchNode::~SpriteBatchNode() {
-    texture_->release();
+    m_texture->release();
 }
 
 bool SpriteBatchNode::accepts(const Node* node) const {
     const auto* sprite = dynamic_cast<const Sprite*>(node);
-    if (sprite == nullptr || sprite->getTexture() != texture_) {
+    if (sprite == nullptr || sprite->getTexture() != m_texture) {
         return false;
     }
     for (const Node* child : node->getChildren()) {
@@ -56,7 +56,7 @@ void SpriteBatchNode::addChild(Node* child, int zOrder, int tag) {
 void SpriteBatchNode::collect(const Node& node, const AffineTransform& toBatch) {
     // Children added to a batched sprite later are checked here: others are not drawn.
     const auto* batched = dynamic_cast<const Sprite*>(&node);
-    if (batched == nullptr || batched->getTexture() != texture_ || !batched->isVisible()) {
+    if (batched == nullptr || batched->getTexture() != m_texture || !batched->isVisible()) {
         return;
     }
     const Sprite& sprite = *batched;
@@ -69,12 +69,12 @@ void SpriteBatchNode::collect(const Node& node, const AffineTransform& toBatch) 
     }
     const float* xy = sprite.getQuadVertices();
     const float* st = sprite.getQuadTexCoords();
-    const Color4B tint = textureTint(*texture_, sprite.getColor(), sprite.getOpacity());
+    const Color4B tint = textureTint(*m_texture, sprite.getColor(), sprite.getOpacity());
     for (int corner : kTriangleCorners) {
         const Point p = transform.apply(Point(xy[corner * 2], xy[corner * 2 + 1]));
-        vertices_.insert(vertices_.end(), {p.x, p.y});
-        texCoords_.insert(texCoords_.end(), {st[corner * 2], st[corner * 2 + 1]});
-        colors_.push_back(tint);
+        m_vertices.insert(m_vertices.end(), {p.x, p.y});
+        m_texCoords.insert(m_texCoords.end(), {st[corner * 2], st[corner * 2 + 1]});
+        m_colors.push_back(tint);
     }
     for (; i < children.size(); ++i) {
         collect(*children[i], transform);
@@ -86,9 +86,9 @@ void SpriteBatchNode::visit() {
         return;
     }
     RefPtr<SpriteBatchNode> keep(this);
-    vertices_.clear();
-    texCoords_.clear();
-    colors_.clear();
+    m_vertices.clear();
+    m_texCoords.clear();
+    m_colors.clear();
     for (const Node* child : getChildren()) {
         collect(*child, AffineTransform::identity());
     }
@@ -97,8 +97,8 @@ void SpriteBatchNode::visit() {
     float m[16];
     nodeToParentTransform().toMatrix4(m);
     gl.multMatrixf(m);
-    drawTextured(*texture_, gl::kTriangles, vertices_.data(), texCoords_.data(), colors_.data(),
-                 static_cast<int>(colors_.size()));
+    drawTextured(*m_texture, gl::kTriangles, m_vertices.data(), m_texCoords.data(), m_colors.data(),
+                 static_cast<int>(m_colors.size()));
     gl.popMatrix();
 }
 

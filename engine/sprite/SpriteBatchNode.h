@@ -29,7 +29,7 @@ public:
                                               unsigned capacity = kDefaultCapacity);
     ~SpriteBatchNode() override;
 
-    Texture2D* getTexture() const { return texture_; }
+    Texture2D* getTexture() const { return m_texture; }
 
     // Takes only a sprite on this node's texture whose descendants are such sprites too.
     void addChild(Node* child, int zOrder, int tag) override;
@@ -42,11 +42,11 @@ private:
     bool accepts(const Node* node) const;
     void collect(const Node& node, const AffineTransform& toBatch);
 
-    Texture2D* texture_;  // retained
+    Texture2D* m_texture;  // retained
     // Two triangles a sprite, rebuilt at every visit.
-    std::vector<float> vertices_;
-    std::vector<float> texCoords_;
-    std::vector<Color4B> colors_;
+    std::vector<float> m_vertices;
+    std::vector<float> m_texCoords;
+    std::vector<Color4B> m_colors;
 };
 
 }  // namespace engine

@@ -15,19 +15,19 @@ SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect, bool rota
 
 SpriteFrame::SpriteFrame(Texture2D* texture, const Rect& rect, bool rotated, const Point& offset,
                          const Size& originalSize)
-    : texture_(texture),
-      rect_(rect),
-      rotated_(rotated),
-      offset_(offset),
-      originalSize_(originalSize) {
-    if (texture_ != nullptr) {
-        texture_->retain();
+    : m_texture(texture),
+      m_rect(rect),
+      m_rotated(rotated),
+      m_offset(offset),
+      m_originalSize(originalSize) {
+    if (m_texture != nullptr) {
+        m_texture->retain();
     }
 }
 
 SpriteFrame::~SpriteFrame() {
-    if (texture_ != nullptr) {
-        texture_->release();
+    if (m_texture != nullptr) {
+        m_texture->release();
     }
 }
 

@@ -20,23 +20,23 @@ public:
                                const Point& offset, const Size& originalSize);
     ~SpriteFrame() override;
 
-    Texture2D* getTexture() const { return texture_; }
-    const Rect& getRect() const { return rect_; }
-    void setRect(const Rect& rect) { rect_ = rect; }
-    bool isRotated() const { return rotated_; }
-    const Point& getOffset() const { return offset_; }
-    const Size& getOriginalSize() const { return originalSize_; }
+    Texture2D* getTexture() const { return m_texture; }
+    const Rect& getRect() const { return m_rect; }
+    void setRect(const Rect& rect) { m_rect = rect; }
+    bool isRotated() const { return m_rotated; }
+    const Point& getOffset() const { return m_offset; }
+    const Size& getOriginalSize() const { return m_originalSize; }
 
 protected:
     SpriteFrame(Texture2D* texture, const Rect& rect, bool rotated, const Point& offset,
                 const Size& originalSize);
 
 private:
-    Texture2D* texture_;  // retained
-    Rect rect_;
-    bool rotated_;
-    Point offset_;
-    Size originalSize_;
+    Texture2D* m_texture;  // retained
+    Rect m_rect;
+    bool m_rotated;
+    Point m_offset;
+    Size m_originalSize;
 };
 
 }  // namespace engine

@@ -32,27 +32,27 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
         return false;
     }
     for (const SheetFrame& f : sheet.frames()) {
-        if (frames_.count(f.name) == 0) {
+        if (m_frames.count(f.name) == 0) {
             SpriteFrame* frame =
                 SpriteFrame::create(texture, f.rect, f.rotated, f.offset, f.sourceSize);
             frame->retain();
-            frames_.emplace(f.name, frame);
+            m_frames.emplace(f.name, frame);
         }
     }
     return true;
 }
 
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {
-    auto found = frames_.find(name);
-    return found == frames_.end() ? nullptr : found->second;
+    auto found = m_frames.find(name);
+    return found == m_frames.end() ? nullptr : found->second;
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
-    releaseUnused(frames_);
+    releaseUnused(m_frames);
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
-    releaseAll(frames_);
+    releaseAll(m_frames);
 }
 
 }  // namespace engine

@@ -30,7 +30,7 @@ public:
 private:
     SpriteFrameCache() = default;
 
-    std::map<std::string, SpriteFrame*> frames_;  // retained
+    std::map<std::string, SpriteFrame*> m_frames;  // retained
 };
 
 }  // namespace engine

@@ -24,14 +24,14 @@ void Texture2D::contextLost() {
 }
 
 bool Texture2D::hasCurrentName() const {
-    return name_ != 0 && context_ == contextGeneration();
+    return m_name != 0 && m_context == contextGeneration();
 }
 
 void Texture2D::dropName() {
-    if (name_ != 0 && context_ == contextGeneration()) {
-        gl::current().deleteTextures(1, &name_);
+    if (m_name != 0 && m_context == contextGeneration()) {
+        gl::current().deleteTextures(1, &m_name);
     }
-    name_ = 0;
+    m_name = 0;
 }
 
 bool Texture2D::initWithImage(const Image* image) {
@@ -51,9 +51,9 @@ bool Texture2D::initWithData(const void* data, PixelFormat format, int pixelsWid
     }
     dropName();
     gl::Backend& gl = gl::current();
-    gl.genTextures(1, &name_);
-    context_ = contextGeneration();
-    gl.bindTexture(gl::kTexture2D, name_);
+    gl.genTextures(1, &m_name);
+    m_context = contextGeneration();
+    gl.bindTexture(gl::kTexture2D, m_name);
     gl.texParameteri(gl::kTexture2D, gl::kTextureMinFilter, static_cast<int>(gl::kLinear));
     gl.texParameteri(gl::kTexture2D, gl::kTextureMagFilter, static_cast<int>(gl::kLinear));
     gl.texParameteri(gl::kTexture2D, gl::kTextureWrapS, static_cast<int>(gl::kClampToEdge));
@@ -63,11 +63,11 @@ bool Texture2D::initWithData(const void* data, PixelFormat format, int pixelsWid
     gl::Enum layout = format == PixelFormat::kRGB888 ? gl::kRgb : gl::kRgba;
     gl.texImage2D(gl::kTexture2D, 0, static_cast<int>(layout), pixelsWide, pixelsHigh, 0, layout,
                   gl::kUnsignedByte, data);
-    format_ = format;
-    pixelsWide_ = pixelsWide;
-    pixelsHigh_ = pixelsHigh;
-    contentSize_ = contentSize;
-    premultiplied_ = format == PixelFormat::kRGB888 || premultipliedAlpha;
+    m_format = format;
+    m_pixelsWide = pixelsWide;
+    m_pixelsHigh = pixelsHigh;
+    m_contentSize = contentSize;
+    m_premultiplied = format == PixelFormat::kRGB888 || premultipliedAlpha;
     return true;
 }
 

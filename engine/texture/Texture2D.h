@@ -30,18 +30,18 @@ public:
                       const Size& contentSize, bool premultipliedAlpha = false);
 
     // The GL name; 0 before the first upload.
-    unsigned getName() const { return name_; }
+    unsigned getName() const { return m_name; }
     // Whether the texture has a name in the current GL context: false before the first
     // upload, after one made without a renderer (the idle backend gives no names) and after
     // the context was lost. A texture that no cache reloads checks it before drawing.
     bool hasCurrentName() const;
-    PixelFormat getPixelFormat() const { return format_; }
-    int getPixelsWide() const { return pixelsWide_; }
-    int getPixelsHigh() const { return pixelsHigh_; }
-    const Size& getContentSize() const { return contentSize_; }
+    PixelFormat getPixelFormat() const { return m_format; }
+    int getPixelsWide() const { return m_pixelsWide; }
+    int getPixelsHigh() const { return m_pixelsHigh; }
+    const Size& getContentSize() const { return m_contentSize; }
     // Colours are premultiplied by alpha (always so for textures without alpha), which is what
     // the engine's default blending expects.
-    bool hasPremultipliedAlpha() const { return premultiplied_; }
+    bool hasPremultipliedAlpha() const { return m_premultiplied; }
 
     // Tells every texture that the GL context they were uploaded into is gone: their names are
     // no longer deleted (they may belong to new textures of the new context), and their next
@@ -51,13 +51,13 @@ public:
 private:
     void dropName();
 
-    unsigned name_ = 0;
-    unsigned context_ = 0;  // the context generation name_ belongs to
-    PixelFormat format_ = PixelFormat::kRGBA8888;
-    int pixelsWide_ = 0;
-    int pixelsHigh_ = 0;
-    Size contentSize_;
-    bool premultiplied_ = false;
+    unsigned m_name = 0;
+    unsigned m_context = 0;  // the context generation m_name belongs to
+    PixelFormat m_format = PixelFormat::kRGBA8888;
+    int m_pixelsWide = 0;
+    int m_pixelsHigh = 0;
+    Size m_contentSize;
+    bool m_premultiplied = false;
 };
 
 }  // namespace engine

@@ -54,38 +54,38 @@ Texture2D* TextureCache::addImage(const std::string& file) {
         texture->release();
         return nullptr;
     }
-    textures_.emplace(file, texture);
+    m_textures.emplace(file, texture);
     return texture;
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& file) const {
-    auto found = textures_.find(file);
-    return found == textures_.end() ? nullptr : found->second;
+    auto found = m_textures.find(file);
+    return found == m_textures.end() ? nullptr : found->second;
 }
 
 void TextureCache::removeTexture(Texture2D* texture) {
-    releaseIf(textures_, [texture](const Texture2D* known) { return known == texture; });
+    releaseIf(m_textures, [texture](const Texture2D* known) { return known == texture; });
 }
 
 void TextureCache::removeTextureForKey(const std::string& file) {
-    auto found = textures_.find(file);
-    if (found != textures_.end()) {
+    auto found = m_textures.find(file);
+    if (found != m_textures.end()) {
         found->second->release();
-        textures_.erase(found);
+        m_textures.erase(found);
     }
 }
 
 void TextureCache::removeUnusedTextures() {
-    releaseUnused(textures_);
+    releaseUnused(m_textures);
 }
 
 void TextureCache::removeAllTextures() {
-    releaseAll(textures_);
+    releaseAll(m_textures);
 }
 
 void TextureCache::reloadAllTextures() {
     Texture2D::contextLost();
-    for (auto& [file, texture] : textures_) {
+    for (auto& [file, texture] : m_textures) {
         Image image;
         if (load(file, image)) {
             texture->initWithImage(&image);

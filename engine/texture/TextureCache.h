@@ -36,7 +36,7 @@ public:
 private:
     TextureCache() = default;
 
-    std::map<std::string, Texture2D*> textures_;  // retained; walked in name order
+    std::map<std::string, Texture2D*> m_textures;  // retained; walked in name order
 };
 
 }  // namespace engine

@@ -7,19 +7,20 @@
 namespace engine {
 
 void KeypadDispatcher::addDelegate(KeypadDelegate* delegate) {
-    if (delegate && std::find(delegates_.begin(), delegates_.end(), delegate) == delegates_.end()) {
-        delegates_.push_back(delegate);
+    if (delegate &&
+        std::find(m_delegates.begin(), m_delegates.end(), delegate) == m_delegates.end()) {
+        m_delegates.push_back(delegate);
     }
 }
 
 void KeypadDispatcher::removeDelegate(KeypadDelegate* delegate) {
-    std::erase(delegates_, delegate);
+    std::erase(m_delegates, delegate);
 }
 
 bool KeypadDispatcher::dispatchKeypadMessage(KeypadMessage message) {
-    const std::vector<KeypadDelegate*> listeners = delegates_;
+    const std::vector<KeypadDelegate*> listeners = m_delegates;
     for (KeypadDelegate* d : listeners) {
-        if (std::find(delegates_.begin(), delegates_.end(), d) == delegates_.end()) {
+        if (std::find(m_delegates.begin(), m_delegates.end(), d) == m_delegates.end()) {
             continue;
         }
         if (message == KeypadMessage::kBack) {

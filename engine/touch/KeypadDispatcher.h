@@ -16,12 +16,12 @@ public:
     // Adding a listener that is already there changes nothing.
     void addDelegate(KeypadDelegate* delegate);
     void removeDelegate(KeypadDelegate* delegate);
-    void removeAllDelegates() { delegates_.clear(); }
+    void removeAllDelegates() { m_delegates.clear(); }
     // Tells every listener; the platform's answer is always true (the key was taken).
     bool dispatchKeypadMessage(KeypadMessage message);
 
 private:
-    std::vector<KeypadDelegate*> delegates_;
+    std::vector<KeypadDelegate*> m_delegates;
 };
 
 }  // namespace engine

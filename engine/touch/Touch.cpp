@@ -9,13 +9,13 @@ Touch* Touch::create() {
 }
 
 void Touch::setTouchInfo(int viewId, float x, float y) {
-    viewId_ = viewId;
-    previous_ = location_;
-    location_ = {x, y};
+    m_viewId = viewId;
+    m_previous = m_location;
+    m_location = {x, y};
 }
 
 Point Touch::getLocation() const {
-    return Director::sharedDirector()->convertToGL(location_);
+    return Director::sharedDirector()->convertToGL(m_location);
 }
 
 }  // namespace engine

@@ -13,21 +13,21 @@ public:
 
     // The previous location takes the current one, the current one the new point.
     void setTouchInfo(int viewId, float x, float y);
-    void setId(int id) { id_ = id; }
-    int getId() const { return id_; }
-    int getViewId() const { return viewId_; }
-    const Point& getLocationInView() const { return location_; }
-    const Point& getPreviousLocationInView() const { return previous_; }
+    void setId(int id) { m_id = id; }
+    int getId() const { return m_id; }
+    int getViewId() const { return m_viewId; }
+    const Point& getLocationInView() const { return m_location; }
+    const Point& getPreviousLocationInView() const { return m_previous; }
     // The current location in scene coordinates.
     Point getLocation() const;
 
 private:
     Touch() = default;
 
-    int viewId_ = 0;
-    int id_ = 0;
-    Point location_;
-    Point previous_;
+    int m_viewId = 0;
+    int m_id = 0;
+    Point m_location;
+    Point m_previous;
 };
 
 }  // namespace engine

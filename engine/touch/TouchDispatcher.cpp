@@ -17,11 +17,11 @@ void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority,
         return;
     }
     const Pending pending{delegate, priority, swallowsTouches};
-    if (dispatching_ > 0) {
-        auto queued = std::find_if(toAdd_.begin(), toAdd_.end(),
+    if (m_dispatching > 0) {
+        auto queued = std::find_if(m_toAdd.begin(), m_toAdd.end(),
                                    [delegate](const Pending& p) { return p.delegate == delegate; });
-        if (queued == toAdd_.end()) {
-            toAdd_.push_back(pending);
+        if (queued == m_toAdd.end()) {
+            m_toAdd.push_back(pending);
         }
         return;
     }
@@ -40,39 +40,39 @@ void TouchDispatcher::insert(const Pending& pending) {
                                                      false,
                                                      {}});
     auto pos =
-        std::find_if(handlers_.begin(), handlers_.end(), [&](const std::unique_ptr<Handler>& h) {
+        std::find_if(m_handlers.begin(), m_handlers.end(), [&](const std::unique_ptr<Handler>& h) {
             return !h->removed && h->priority >= pending.priority;
         });
-    handlers_.insert(pos, std::move(handler));
+    m_handlers.insert(pos, std::move(handler));
 }
 
 void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
-    std::erase_if(toAdd_, [delegate](const Pending& p) { return p.delegate == delegate; });
-    for (auto it = handlers_.begin(); it != handlers_.end(); ++it) {
+    std::erase_if(m_toAdd, [delegate](const Pending& p) { return p.delegate == delegate; });
+    for (auto it = m_handlers.begin(); it != m_handlers.end(); ++it) {
         Handler& h = **it;
         if (h.delegate != delegate || h.removed) {
             continue;
         }
         h.removed = true;
-        if (dispatching_ == 0) {
-            handlers_.erase(it);
+        if (m_dispatching == 0) {
+            m_handlers.erase(it);
         }
         return;
     }
 }
 
 void TouchDispatcher::removeAllDelegates() {
-    toAdd_.clear();
-    for (auto& h : handlers_) {
+    m_toAdd.clear();
+    for (auto& h : m_handlers) {
         h->removed = true;
     }
-    if (dispatching_ == 0) {
+    if (m_dispatching == 0) {
         applyPending();
     }
 }
 
 bool TouchDispatcher::isRegistered(const TouchDelegate* delegate) const {
-    return std::any_of(handlers_.begin(), handlers_.end(), [delegate](const auto& h) {
+    return std::any_of(m_handlers.begin(), m_handlers.end(), [delegate](const auto& h) {
         return h->delegate == delegate && !h->removed;
     });
 }
@@ -102,21 +102,21 @@ bool TouchDispatcher::isEligible(const Handler& handler) const {
 }
 
 void TouchDispatcher::dispatch(const TouchSet& touches, Event* event, Phase phase) {
-    if (!dispatchEvents_ || touches.empty()) {
+    if (!m_dispatchEvents || touches.empty()) {
         return;
     }
     // Keep the touches alive even if a handler empties the caller's set.
     const TouchSet held(touches);
-    ++dispatching_;
+    ++m_dispatching;
     for (Touch* touch : held) {
         // Handlers are only marked while dispatching, so indices stay valid.
-        for (std::size_t i = 0; i < handlers_.size(); ++i) {
-            if (offer(*handlers_[i], touch, event, phase)) {
+        for (std::size_t i = 0; i < m_handlers.size(); ++i) {
+            if (offer(*m_handlers[i], touch, event, phase)) {
                 break;
             }
         }
     }
-    if (--dispatching_ == 0) {
+    if (--m_dispatching == 0) {
         applyPending();
     }
 }
@@ -160,9 +160,9 @@ bool TouchDispatcher::offer(Handler& h, Touch* touch, Event* event, Phase phase)
 }
 
 void TouchDispatcher::applyPending() {
-    std::erase_if(handlers_, [](const std::unique_ptr<Handler>& h) { return h->removed; });
+    std::erase_if(m_handlers, [](const std::unique_ptr<Handler>& h) { return h->removed; });
     std::vector<Pending> pending;
-    pending.swap(toAdd_);
+    pending.swap(m_toAdd);
     for (const Pending& p : pending) {
         insert(p);
     }

@@ -41,8 +41,8 @@ public:
     bool isRegistered(const TouchDelegate* delegate) const;
 
     // Off: every event is dropped.
-    void setDispatchEvents(bool dispatch) { dispatchEvents_ = dispatch; }
-    bool isDispatchEvents() const { return dispatchEvents_; }
+    void setDispatchEvents(bool dispatch) { m_dispatchEvents = dispatch; }
+    bool isDispatchEvents() const { return m_dispatchEvents; }
 
     void touchesBegan(const TouchSet& touches, Event* event) override;
     void touchesMoved(const TouchSet& touches, Event* event) override;
@@ -74,10 +74,10 @@ private:
     void insert(const Pending& pending);
     void applyPending();
 
-    std::vector<std::unique_ptr<Handler>> handlers_;
-    std::vector<Pending> toAdd_;
-    int dispatching_ = 0;
-    bool dispatchEvents_ = true;
+    std::vector<std::unique_ptr<Handler>> m_handlers;
+    std::vector<Pending> m_toAdd;
+    int m_dispatching = 0;
+    bool m_dispatchEvents = true;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 TouchSet::TouchSet(const TouchSet& other) {
-    for (Touch* t : other.touches_) {
+    for (Touch* t : other.m_touches) {
         add(t);
     }
 }
@@ -16,7 +16,7 @@ TouchSet& TouchSet::operator=(const TouchSet& other) {
     if (this != &other) {
         TouchSet copy(other);
         clear();
-        touches_.swap(copy.touches_);
+        m_touches.swap(copy.m_touches);
     }
     return *this;
 }
@@ -28,25 +28,25 @@ TouchSet::~TouchSet() {
 void TouchSet::add(Touch* touch) {
     if (touch && !contains(touch)) {
         touch->retain();
-        touches_.push_back(touch);
+        m_touches.push_back(touch);
     }
 }
 
 void TouchSet::remove(Touch* touch) {
-    auto it = std::find(touches_.begin(), touches_.end(), touch);
-    if (it != touches_.end()) {
-        touches_.erase(it);
+    auto it = std::find(m_touches.begin(), m_touches.end(), touch);
+    if (it != m_touches.end()) {
+        m_touches.erase(it);
         touch->release();
     }
 }
 
 bool TouchSet::contains(const Touch* touch) const {
-    return std::find(touches_.begin(), touches_.end(), touch) != touches_.end();
+    return std::find(m_touches.begin(), m_touches.end(), touch) != m_touches.end();
 }
 
 void TouchSet::clear() {
     std::vector<Touch*> old;
-    old.swap(touches_);
+    old.swap(m_touches);
     for (Touch* t : old) {
         t->release();
     }

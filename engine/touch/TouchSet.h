@@ -21,13 +21,13 @@ public:
     void remove(Touch* touch);
     bool contains(const Touch* touch) const;
     void clear();
-    std::size_t size() const { return touches_.size(); }
-    bool empty() const { return touches_.empty(); }
-    auto begin() const { return touches_.begin(); }
-    auto end() const { return touches_.end(); }
+    std::size_t size() const { return m_touches.size(); }
+    bool empty() const { return m_touches.empty(); }
+    auto begin() const { return m_touches.begin(); }
+    auto end() const { return m_touches.end(); }
 
 private:
-    std::vector<Touch*> touches_;
+    std::vector<Touch*> m_touches;
 };
 
 // The platform's event object; touch handlers receive null or one of these.

@@ -53,15 +53,15 @@ protected:
 
     // The sounds asked for since the last call.
     std::vector<std::string> NewSounds() {
-        std::vector<std::string> recent(game.Sounds().begin() + long(heard_), game.Sounds().end());
-        heard_ = game.Sounds().size();
+        std::vector<std::string> recent(game.Sounds().begin() + long(m_heard), game.Sounds().end());
+        m_heard = game.Sounds().size();
         return recent;
     }
 
     e2e::GameHarness game;
 
 private:
-    std::size_t heard_ = 0;
+    std::size_t m_heard = 0;
 };
 
 TEST_F(MenuTest, TheSplashLeadsToTheMainMenuAfterOneSecond) {

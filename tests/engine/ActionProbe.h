@@ -14,13 +14,13 @@ class StopProbe : public engine::FiniteTimeAction {
 public:
     static StopProbe* create(std::function<void()> onStop) {
         auto* p = new StopProbe;
-        p->onStop_ = std::move(onStop);
+        p->m_onStop = std::move(onStop);
         return engine::autoreleased(p);
     }
-    void stop() override { onStop_(); }
+    void stop() override { m_onStop(); }
 
 private:
-    std::function<void()> onStop_;
+    std::function<void()> m_onStop;
 };
 
 // An interval action that counts its updates and starts. After giveUpAfter starts it makes
@@ -30,12 +30,12 @@ class CountingProbe : public engine::ActionInterval {
 public:
     static CountingProbe* create(float duration, long giveUpAfter = 1000) {
         auto* p = new CountingProbe(duration);
-        p->giveUpAfter_ = giveUpAfter;
+        p->m_giveUpAfter = giveUpAfter;
         return engine::autoreleased(p);
     }
     void startWithTarget(engine::Node* target) override {
         ActionInterval::startWithTarget(target);
-        if (++starts > giveUpAfter_) {
+        if (++starts > m_giveUpAfter) {
             setDuration(1e30f);
         }
     }
@@ -46,7 +46,7 @@ public:
 
 private:
     explicit CountingProbe(float duration) : ActionInterval(duration) {}
-    long giveUpAfter_ = 0;
+    long m_giveUpAfter = 0;
 };
 
 }  // namespace enginetest

@@ -13,16 +13,18 @@ using engine::Ref;
 
 struct Counted : Ref {
     explicit Counted(std::vector<int>* log, int id, Ref* autoreleaseOnDeath = nullptr)
-        : log_(log), id_(id), onDeath_(autoreleaseOnDeath) {}
+        : m_log(log), m_id(id), m_onDeath(autoreleaseOnDeath) {}
     ~Counted() override {
-        log_->push_back(id_);
-        if (onDeath_) {
-            onDeath_->autorelease();
+        m_log->push_back(m_id);
+        if (m_onDeath) {
+            m_onDeath->autorelease();
         }
     }
-    std::vector<int>* log_;
-    int id_;
-    Ref* onDeath_;
+
+private:
+    std::vector<int>* m_log;
+    int m_id;
+    Ref* m_onDeath;
 };
 
 TEST(Ref, StartsWithOneReferenceAndDiesAtTheLastRelease) {

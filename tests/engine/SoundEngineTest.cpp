@@ -56,78 +56,78 @@ protected:
     void SetUp() override {
         // The dummy driver opens on any machine, with or without a sound card.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        files_.add("click.wav", toneWav(100, 880));
-        files_.add("theme.wav", toneWav(2000, 220));
-        files_.add("other.wav", toneWav(2000, 330));
-        sound_ = engine::MixerSoundEngine::open();
-        ASSERT_NE(sound_, nullptr);
+        m_files.add("click.wav", toneWav(100, 880));
+        m_files.add("theme.wav", toneWav(2000, 220));
+        m_files.add("other.wav", toneWav(2000, 330));
+        m_sound = engine::MixerSoundEngine::open();
+        ASSERT_NE(m_sound, nullptr);
     }
 
-    void TearDown() override { sound_.reset(); }
+    void TearDown() override { m_sound.reset(); }
 
-    testsupport::MemoryResources files_;
-    std::unique_ptr<engine::MixerSoundEngine> sound_;
+    testsupport::MemoryResources m_files;
+    std::unique_ptr<engine::MixerSoundEngine> m_sound;
 };
 
 TEST_F(MixerSoundEngineTest, EffectsAreReadOnceAndPlayWithNonZeroIds) {
-    sound_->preloadEffect("click.wav");
-    EXPECT_EQ(files_.reads("click.wav"), 1);
-    unsigned first = sound_->playEffect("click.wav", false);
-    unsigned second = sound_->playEffect("click.wav", false);
+    m_sound->preloadEffect("click.wav");
+    EXPECT_EQ(m_files.reads("click.wav"), 1);
+    unsigned first = m_sound->playEffect("click.wav", false);
+    unsigned second = m_sound->playEffect("click.wav", false);
     EXPECT_NE(first, 0u);
     EXPECT_NE(second, 0u);
     EXPECT_NE(first, second);  // both play at once, on two channels
-    EXPECT_EQ(files_.reads("click.wav"), 1);
+    EXPECT_EQ(m_files.reads("click.wav"), 1);
 }
 
 TEST_F(MixerSoundEngineTest, AMissingOrUndecodableEffectPlaysNothingAndIsNotReadAgain) {
-    files_.add("broken.wav", std::vector<uint8_t>{'R', 'I', 'F', 'F', 1, 2, 3});
+    m_files.add("broken.wav", std::vector<uint8_t>{'R', 'I', 'F', 'F', 1, 2, 3});
     for (const char* name : {"missing.wav", "broken.wav"}) {
-        EXPECT_EQ(sound_->playEffect(name, false), 0u) << name;
-        EXPECT_EQ(sound_->playEffect(name, false), 0u) << name;
-        EXPECT_EQ(files_.reads(name), 1) << name;
+        EXPECT_EQ(m_sound->playEffect(name, false), 0u) << name;
+        EXPECT_EQ(m_sound->playEffect(name, false), 0u) << name;
+        EXPECT_EQ(m_files.reads(name), 1) << name;
     }
 }
 
 TEST_F(MixerSoundEngineTest, MusicPausesResumesAndKeepsItsDataWhenStopped) {
-    sound_->playBackgroundMusic("theme.wav", true);
-    EXPECT_TRUE(sound_->isBackgroundMusicPlaying());
-    sound_->pauseBackgroundMusic();
-    EXPECT_FALSE(sound_->isBackgroundMusicPlaying());
-    sound_->resumeBackgroundMusic();
-    EXPECT_TRUE(sound_->isBackgroundMusicPlaying());
+    m_sound->playBackgroundMusic("theme.wav", true);
+    EXPECT_TRUE(m_sound->isBackgroundMusicPlaying());
+    m_sound->pauseBackgroundMusic();
+    EXPECT_FALSE(m_sound->isBackgroundMusicPlaying());
+    m_sound->resumeBackgroundMusic();
+    EXPECT_TRUE(m_sound->isBackgroundMusicPlaying());
 
-    sound_->stopBackgroundMusic(false);
-    EXPECT_FALSE(sound_->isBackgroundMusicPlaying());
-    sound_->playBackgroundMusic("theme.wav", true);
-    EXPECT_TRUE(sound_->isBackgroundMusicPlaying());
-    EXPECT_EQ(files_.reads("theme.wav"), 1);
+    m_sound->stopBackgroundMusic(false);
+    EXPECT_FALSE(m_sound->isBackgroundMusicPlaying());
+    m_sound->playBackgroundMusic("theme.wav", true);
+    EXPECT_TRUE(m_sound->isBackgroundMusicPlaying());
+    EXPECT_EQ(m_files.reads("theme.wav"), 1);
 
-    sound_->stopBackgroundMusic(true);
-    sound_->playBackgroundMusic("theme.wav", true);
-    EXPECT_EQ(files_.reads("theme.wav"), 2);
+    m_sound->stopBackgroundMusic(true);
+    m_sound->playBackgroundMusic("theme.wav", true);
+    EXPECT_EQ(m_files.reads("theme.wav"), 2);
 }
 
 TEST_F(MixerSoundEngineTest, AnotherTrackReplacesTheCurrentOne) {
-    sound_->playBackgroundMusic("theme.wav", true);
-    sound_->playBackgroundMusic("other.wav", false);
-    EXPECT_TRUE(sound_->isBackgroundMusicPlaying());
-    EXPECT_EQ(files_.reads("other.wav"), 1);
-    sound_->playBackgroundMusic("missing.wav", true);
-    EXPECT_FALSE(sound_->isBackgroundMusicPlaying());
+    m_sound->playBackgroundMusic("theme.wav", true);
+    m_sound->playBackgroundMusic("other.wav", false);
+    EXPECT_TRUE(m_sound->isBackgroundMusicPlaying());
+    EXPECT_EQ(m_files.reads("other.wav"), 1);
+    m_sound->playBackgroundMusic("missing.wav", true);
+    EXPECT_FALSE(m_sound->isBackgroundMusicPlaying());
 }
 
 TEST_F(MixerSoundEngineTest, AfterEndEveryCallDoesNothing) {
-    sound_->playBackgroundMusic("theme.wav", true);
-    sound_->end();
-    EXPECT_FALSE(sound_->isBackgroundMusicPlaying());
-    EXPECT_EQ(sound_->playEffect("click.wav", false), 0u);
-    sound_->playBackgroundMusic("other.wav", true);
-    sound_->resumeBackgroundMusic();
-    EXPECT_FALSE(sound_->isBackgroundMusicPlaying());
-    EXPECT_EQ(files_.reads("click.wav"), 0);
-    EXPECT_EQ(files_.reads("other.wav"), 0);
-    sound_->end();
+    m_sound->playBackgroundMusic("theme.wav", true);
+    m_sound->end();
+    EXPECT_FALSE(m_sound->isBackgroundMusicPlaying());
+    EXPECT_EQ(m_sound->playEffect("click.wav", false), 0u);
+    m_sound->playBackgroundMusic("other.wav", true);
+    m_sound->resumeBackgroundMusic();
+    EXPECT_FALSE(m_sound->isBackgroundMusicPlaying());
+    EXPECT_EQ(m_files.reads("click.wav"), 0);
+    EXPECT_EQ(m_files.reads("other.wav"), 0);
+    m_sound->end();
 }
 
 TEST(SoundEngineShared, TheInstalledEngineIsTheSharedOne) {

@@ -16,10 +16,10 @@ namespace {
 class AdInfoTest : public testsupport::TempDirTest {
 protected:
     void SetUp() override {
-        savedWritable_ = engine::FileUtils::getWriteablePath();
+        m_savedWritable = engine::FileUtils::getWriteablePath();
         engine::FileUtils::setWriteablePath(temp.path());
     }
-    void TearDown() override { engine::FileUtils::setWriteablePath(savedWritable_); }
+    void TearDown() override { engine::FileUtils::setWriteablePath(m_savedWritable); }
 
     // The folder with its trailing "/".
     std::string Dir() const { return temp.path() + "/"; }
@@ -31,8 +31,8 @@ protected:
         return AdBarInfo("ad.txt", Dir().c_str());
     }
 
-    testsupport::MessageBoxRecorder boxes_;  // failed reads stay quiet
-    std::string savedWritable_;
+    testsupport::MessageBoxRecorder m_boxes;  // failed reads stay quiet
+    std::string m_savedWritable;
 };
 
 TEST(UnescapeNewlinesTest, OnlyBackslashNBecomesALineFeed) {

@@ -26,12 +26,12 @@ class TouchGeometryTest : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        savedSubPath_ = GetAppendResourcePath();
+        m_savedSubPath = GetAppendResourcePath();
         CEnviroment::Instance()->SetScreenSize(960, 640);
     }
     void TearDown() override {
         CGData::Instance().SetMapPos(0, 0);
-        setAppendResourcePath(savedSubPath_.c_str());
+        setAppendResourcePath(m_savedSubPath.c_str());
         EngineFixture::TearDown();
     }
 
@@ -42,7 +42,7 @@ protected:
         return touch;
     }
 
-    std::string savedSubPath_;
+    std::string m_savedSubPath;
 };
 
 TEST_F(TouchGeometryTest, ScaleValueMultipliesByTheScreenScale) {

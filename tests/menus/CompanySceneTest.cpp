@@ -36,10 +36,10 @@ protected:
         EngineFixture::SetUp();
         CEnviroment::Instance()->SetScreenSize(960, 640);  // scale 2, as every device
         auto sound = std::make_unique<engine::RecordingSoundEngine>();
-        sound_ = sound.get();
+        m_sound = sound.get();
         engine::SoundEngine::setShared(std::move(sound));
         CAudio::Instance();  // built over the recording engine
-        sound_->clear();
+        m_sound->clear();
     }
     void TearDown() override {
         EngineFixture::TearDown();
@@ -47,8 +47,8 @@ protected:
     }
 
     void OnSceneEnd(engine::Scene* scene, int code, int param) override {
-        EXPECT_EQ(scene, splash_);
-        requests.push_back({code, param, frame_});
+        EXPECT_EQ(scene, m_splash);
+        requests.push_back({code, param, m_frame});
     }
 
     // Installs the package, with the company picture when asked, and runs the splash.
@@ -58,20 +58,20 @@ protected:
             package.addFile("company.png", std::string(png.begin(), png.end()));
         }
         ASSERT_TRUE(package.install());
-        splash_ = new CCompanyScene(this);
-        director()->runWithScene(splash_);
-        splash_->release();
+        m_splash = new CCompanyScene(this);
+        director()->runWithScene(m_splash);
+        m_splash->release();
     }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
-            ++frame_;
+            ++m_frame;
             step();
         }
     }
 
     engine::Sprite* Picture() const {
-        for (engine::Node* child : splash_->getChildren()) {
+        for (engine::Node* child : m_splash->getChildren()) {
             if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) {
                 return sprite;
             }
@@ -81,17 +81,17 @@ protected:
 
     testsupport::TestPackage package;
     std::vector<Request> requests;
-    engine::RecordingSoundEngine* sound_ = nullptr;
-    CCompanyScene* splash_ = nullptr;
-    int frame_ = 0;
+    engine::RecordingSoundEngine* m_sound = nullptr;
+    CCompanyScene* m_splash = nullptr;
+    int m_frame = 0;
 };
 
 TEST_F(CompanySceneTest, ThePictureFadesInOverWhiteForOneSecond) {
     Show(true);
-    EXPECT_EQ(sound_->calls(), std::vector<std::string>{"music startmusic.mp3 loop"})
+    EXPECT_EQ(m_sound->calls(), std::vector<std::string>{"music startmusic.mp3 loop"})
         << "the music starts with the fade, not after it";
-    ASSERT_FALSE(splash_->getChildren().empty());
-    const auto* white = dynamic_cast<CRect*>(splash_->getChildren().front());
+    ASSERT_FALSE(m_splash->getChildren().empty());
+    const auto* white = dynamic_cast<CRect*>(m_splash->getChildren().front());
     ASSERT_NE(white, nullptr);
     EXPECT_EQ(white->GetColor(), (engine::Color4B{255, 255, 255, 255}));
     EXPECT_EQ(white->getPosition(), engine::Point(480, 320)) << "centred, in view units";
@@ -113,7 +113,7 @@ TEST_F(CompanySceneTest, ThePictureFadesInOverWhiteForOneSecond) {
 TEST_F(CompanySceneTest, WithoutThePictureTheMenuFollowsOnTheFirstFrame) {
     Show(false);
     EXPECT_EQ(Picture(), nullptr);
-    EXPECT_EQ(sound_->calls(), std::vector<std::string>{"music startmusic.mp3 loop"});
+    EXPECT_EQ(m_sound->calls(), std::vector<std::string>{"music startmusic.mp3 loop"});
     EXPECT_TRUE(requests.empty()) << "not during the construction";
     Frames(1);
     EXPECT_EQ(requests, (std::vector<Request>{{SCENE_MAIN_MENU, 0, 1}}));

@@ -40,13 +40,13 @@ protected:
         EngineFixture::SetUp();
         CEnviroment::Instance()->SetScreenSize(960, 640);
         auto sound = std::make_unique<engine::RecordingSoundEngine>();
-        sound_ = sound.get();
+        m_sound = sound.get();
         engine::SoundEngine::setShared(std::move(sound));
         CAudio::Instance();
-        menu_ = new CMainScene(this);
-        director()->runWithScene(menu_);
-        menu_->release();
-        sound_->clear();
+        m_menu = new CMainScene(this);
+        director()->runWithScene(m_menu);
+        m_menu->release();
+        m_sound->clear();
     }
     void TearDown() override {
         EngineFixture::TearDown();
@@ -54,16 +54,16 @@ protected:
     }
 
     void OnSceneEnd(engine::Scene* scene, int code, int param) override {
-        EXPECT_EQ(scene, menu_);
+        EXPECT_EQ(scene, m_menu);
         requests.push_back({code, param});
     }
 
     CMenuItemFrame* Button(int index) const {
-        return dynamic_cast<CMenuItemFrame*>(menu_->GetMenu()->getChildren().at(index));
+        return dynamic_cast<CMenuItemFrame*>(m_menu->GetMenu()->getChildren().at(index));
     }
 
     COptionDialog* Dialog() const {
-        for (engine::Node* child : menu_->getChildren()) {
+        for (engine::Node* child : m_menu->getChildren()) {
             if (auto* dialog = dynamic_cast<COptionDialog*>(child)) {
                 return dialog;
             }
@@ -74,8 +74,8 @@ protected:
     testsupport::SamplePack pack;
     testsupport::MessageBoxRecorder commands;
     std::vector<Request> requests;
-    engine::RecordingSoundEngine* sound_ = nullptr;
-    CMainScene* menu_ = nullptr;
+    engine::RecordingSoundEngine* m_sound = nullptr;
+    CMainScene* m_menu = nullptr;
 };
 
 TEST_F(MainSceneTest, FourButtonsStandInOneColumnOverTheBackground) {
@@ -85,7 +85,7 @@ TEST_F(MainSceneTest, FourButtonsStandInOneColumnOverTheBackground) {
     };
     // 46 design units apart, the last one a unit lower; all at x 238, in view units here.
     const Case cases[] = {{"start", 444}, {"option", 352}, {"main_review", 260}, {"moregame", 170}};
-    ASSERT_EQ(menu_->GetMenu()->getChildrenCount(), 4u) << "no exit button";
+    ASSERT_EQ(m_menu->GetMenu()->getChildrenCount(), 4u) << "no exit button";
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(cases[i].frame);
         CMenuItemFrame* button = Button(i);
@@ -95,7 +95,7 @@ TEST_F(MainSceneTest, FourButtonsStandInOneColumnOverTheBackground) {
             CFrameMgr::Instance()->GetFrame(std::string(cases[i].frame) + "1")));
         EXPECT_EQ(button->getPosition(), engine::Point(476, cases[i].y));
     }
-    const auto* background = dynamic_cast<engine::Sprite*>(menu_->getChildren().front());
+    const auto* background = dynamic_cast<engine::Sprite*>(m_menu->getChildren().front());
     ASSERT_NE(background, nullptr);
     EXPECT_TRUE(background->isFrameDisplayed(CFrameMgr::Instance()->GetFrame("main_background")));
     EXPECT_EQ(background->getPosition(), engine::Point(480, 320));
@@ -104,14 +104,14 @@ TEST_F(MainSceneTest, FourButtonsStandInOneColumnOverTheBackground) {
 TEST_F(MainSceneTest, TheButtonsAskForTheirScreensAfterTheClick) {
     Button(3)->activate();
     EXPECT_EQ(requests, (std::vector<Request>{{SCENE_MORE, 0}}));
-    EXPECT_EQ(sound_->calls(), std::vector<std::string>{"effect click.mp3"});
-    EXPECT_TRUE(menu_->IsClosing());
+    EXPECT_EQ(m_sound->calls(), std::vector<std::string>{"effect click.mp3"});
+    EXPECT_TRUE(m_menu->IsClosing());
 }
 
 TEST_F(MainSceneTest, StartAsksForTheLevelSelect) {
     Button(0)->activate();
     EXPECT_EQ(requests, (std::vector<Request>{{SCENE_LEVELS, 0}}));
-    EXPECT_EQ(sound_->calls(), std::vector<std::string>{"effect click.mp3"});
+    EXPECT_EQ(m_sound->calls(), std::vector<std::string>{"effect click.mp3"});
     EXPECT_TRUE(commands.messages().empty());
 }
 
@@ -119,7 +119,7 @@ TEST_F(MainSceneTest, TheBackKeySendsExitWithoutAScene) {
     KeyDispatch::Instance()->onKeyDown(KeyDispatch::kBackKey);
     EXPECT_EQ(commands.messages(), (std::vector<ShownMessage>{{"@cmd@", "exit"}}));
     EXPECT_TRUE(requests.empty());
-    EXPECT_TRUE(sound_->calls().empty());
+    EXPECT_TRUE(m_sound->calls().empty());
 }
 
 TEST_F(MainSceneTest, EachPressOfOptionsOpensANewDialog) {
@@ -182,9 +182,9 @@ TEST_F(MainSceneTest, AMarksPlaceIsItsPictureUnscaled) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.dx << ", " << k.dy);
-        sound_->clear();
+        m_sound->clear();
         EXPECT_EQ(COptionDialog::TouchIn(mark, c + engine::Point(k.dx, k.dy)), k.in);
-        EXPECT_EQ(sound_->calls().size(), k.in ? 1u : 0u) << "a hit clicks";
+        EXPECT_EQ(m_sound->calls().size(), k.in ? 1u : 0u) << "a hit clicks";
     }
     EXPECT_FALSE(COptionDialog::TouchIn(nullptr, c));
 }

@@ -39,14 +39,14 @@ protected:
     void SetUp() override {
         MenuFixture::SetUp();
         CEnviroment* environment = CEnviroment::Instance();
-        storage_ = environment->GetExternalStorageDir();
-        package_ = environment->GetPackageName();
-        user_ = environment->GetUserID();
-        environment->Init(temp.path().c_str(), "com.test.more", user_.c_str());
+        m_storage = environment->GetExternalStorageDir();
+        m_package = environment->GetPackageName();
+        m_user = environment->GetUserID();
+        environment->Init(temp.path().c_str(), "com.test.more", m_user.c_str());
         engine::FileUtils::setPopupNotify(false);  // as the scene manager's start-up does
     }
     void TearDown() override {
-        CEnviroment::Instance()->Init(storage_.c_str(), package_.c_str(), user_.c_str());
+        CEnviroment::Instance()->Init(m_storage.c_str(), m_package.c_str(), m_user.c_str());
         MenuFixture::TearDown();
     }
 
@@ -106,7 +106,7 @@ protected:
     CMoreScene* page = nullptr;
 
 private:
-    std::string storage_, package_, user_;
+    std::string m_storage, m_package, m_user;
 };
 
 TEST_F(MoreSceneTest, WithoutAStoredListThePackagedOneIsShown) {

@@ -98,15 +98,15 @@ protected:
 
     std::unique_ptr<CSceneMgr> Start(const SceneMakers& makers = AllFakes()) {
         auto manager = std::make_unique<CSceneMgr>(makers, &TestClock);
-        seen_ = recorder.messages().size();
+        m_seen = recorder.messages().size();
         return manager;
     }
 
     // The messages since the last call (or since the manager was made).
     std::vector<ShownMessage> Sent() {
         const auto& all = recorder.messages();
-        std::vector<ShownMessage> recent(all.begin() + long(seen_), all.end());
-        seen_ = all.size();
+        std::vector<ShownMessage> recent(all.begin() + long(m_seen), all.end());
+        m_seen = all.size();
         return recent;
     }
 
@@ -129,7 +129,7 @@ protected:
     testsupport::SamplePack pack;
 
 private:
-    std::size_t seen_ = 0;
+    std::size_t m_seen = 0;
 };
 
 std::string Query() {

@@ -17,10 +17,10 @@ using Log = std::vector<std::string>;
 // after logging a life change (the handler the re-entrancy cases use).
 class Recorder : public CGDataCallBack {
 public:
-    Recorder(CGData& hub, Log& log, std::string tag = "") : hub_(hub), log_(log), tag_(tag) {
-        hub_.Join(this);
+    Recorder(CGData& hub, Log& log, std::string tag = "") : m_hub(hub), m_log(log), m_tag(tag) {
+        m_hub.Join(this);
     }
-    ~Recorder() override { hub_.Leave(this); }
+    ~Recorder() override { m_hub.Leave(this); }
 
     std::function<void(int)> onLife;
 
@@ -51,13 +51,13 @@ private:
     template <typename T>
     void Add(const char* handler, T value) {
         std::ostringstream os;
-        os << tag_ << handler << "=" << value;
-        log_.push_back(os.str());
+        os << m_tag << handler << "=" << value;
+        m_log.push_back(os.str());
     }
 
-    CGData& hub_;
-    Log& log_;
-    std::string tag_;
+    CGData& m_hub;
+    Log& m_log;
+    std::string m_tag;
 };
 
 struct SetterCase {

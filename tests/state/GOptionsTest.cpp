@@ -21,13 +21,13 @@ using Calls = std::vector<std::string>;
 class GOptionsTest : public testsupport::TempDirTest {
 protected:
     void SetUp() override {
-        previousDir_ = FileUtils::getWriteablePath();
+        m_previousDir = FileUtils::getWriteablePath();
         FileUtils::setWriteablePath(temp.path() + "/");
         auto recorder = std::make_unique<engine::RecordingSoundEngine>();
         sound = recorder.get();
         engine::SoundEngine::setShared(std::move(recorder));
     }
-    void TearDown() override { FileUtils::setWriteablePath(previousDir_); }
+    void TearDown() override { FileUtils::setWriteablePath(m_previousDir); }
 
     std::string optionsFile() const { return temp.file("options.dat"); }
     void store(const std::string& bytes) const { temp.write("options.dat", bytes); }
@@ -37,7 +37,7 @@ protected:
     engine::RecordingSoundEngine* sound = nullptr;
 
 private:
-    std::string previousDir_;
+    std::string m_previousDir;
 };
 
 TEST_F(GOptionsTest, LoadReadsTheTwoBytesAndKeepsWhatIsMissing) {

@@ -7,7 +7,7 @@ namespace enginetest {
 void EngineFixture::SetUp() {
     director()->end();
     director()->detachRenderer();
-    director()->setOpenGLView(&view_);
+    director()->setOpenGLView(&m_view);
 }
 
 void EngineFixture::TearDown() {

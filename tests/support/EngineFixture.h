@@ -22,7 +22,7 @@ protected:
     engine::Scene* runScene();
     void step(int frames = 1);
 
-    engine::FixedView view_{{960, 640}};
+    engine::FixedView m_view{{960, 640}};
 };
 
 }  // namespace enginetest

@@ -23,8 +23,8 @@ public:
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
 
-    bool isOpen() const { return context_ != nullptr; }
-    const std::string& error() const { return error_; }
+    bool isOpen() const { return m_context != nullptr; }
+    const std::string& error() const { return m_error; }
 
     // Deletes the GL context and makes a new one current, as when a phone loses its context
     // (the engine is not told); false, with error() set, when there is no new one.
@@ -36,13 +36,13 @@ public:
     std::string save(const Picture& frame, const std::string& name) const;
 
 private:
-    int width_;
-    int height_;
-    SDL_Window* window_ = nullptr;
-    void* context_ = nullptr;
-    std::string error_;
-    engine::gl::OpenGLBackend backend_;
-    engine::FixedView view_;
+    int m_width;
+    int m_height;
+    SDL_Window* m_window = nullptr;
+    void* m_context = nullptr;
+    std::string m_error;
+    engine::gl::OpenGLBackend m_backend;
+    engine::FixedView m_view;
 };
 
 }  // namespace testsupport

@@ -6,14 +6,14 @@
 namespace testsupport {
 
 MemoryResources::MemoryResources() {
-    previous_ = engine::FileUtils::setFileDataReader(
+    m_previous = engine::FileUtils::setFileDataReader(
         [this](const char* name, const char*, std::size_t* size) {
             if (size != nullptr) {
                 *size = 0;
             }
-            ++reads_[name];
-            auto found = files_.find(name);
-            if (found == files_.end()) {
+            ++m_reads[name];
+            auto found = m_files.find(name);
+            if (found == m_files.end()) {
                 return std::unique_ptr<unsigned char[]>();
             }
             // An empty file is found with no bytes, as a plain read of one is; its vector has
@@ -28,20 +28,20 @@ MemoryResources::MemoryResources() {
 }
 
 MemoryResources::~MemoryResources() {
-    engine::FileUtils::setFileDataReader(previous_);
+    engine::FileUtils::setFileDataReader(m_previous);
 }
 
 void MemoryResources::add(const std::string& name, std::vector<uint8_t> bytes) {
-    files_[name] = std::move(bytes);
+    m_files[name] = std::move(bytes);
 }
 
 void MemoryResources::add(const std::string& name, const std::string& text) {
-    files_[name] = std::vector<uint8_t>(text.begin(), text.end());
+    m_files[name] = std::vector<uint8_t>(text.begin(), text.end());
 }
 
 int MemoryResources::reads(const std::string& name) const {
-    auto found = reads_.find(name);
-    return found == reads_.end() ? 0 : found->second;
+    auto found = m_reads.find(name);
+    return found == m_reads.end() ? 0 : found->second;
 }
 
 }  // namespace testsupport

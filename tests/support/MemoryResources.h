@@ -21,14 +21,14 @@ public:
 
     void add(const std::string& name, std::vector<uint8_t> bytes);
     void add(const std::string& name, const std::string& text);
-    void remove(const std::string& name) { files_.erase(name); }
+    void remove(const std::string& name) { m_files.erase(name); }
     // How often a name was asked for, found or not.
     int reads(const std::string& name) const;
 
 private:
-    std::map<std::string, std::vector<uint8_t>> files_;
-    std::map<std::string, int> reads_;
-    engine::FileUtils::Reader previous_;
+    std::map<std::string, std::vector<uint8_t>> m_files;
+    std::map<std::string, int> m_reads;
+    engine::FileUtils::Reader m_previous;
 };
 
 }  // namespace testsupport

@@ -21,23 +21,23 @@ public:
         return engine::autoreleased(new Item(name, takes, log));
     }
     bool TouchBegan(engine::Touch*, engine::Event*) override {
-        log_.push_back(name_ + " began");
-        return takes_;
+        m_log.push_back(m_name + " began");
+        return m_takes;
     }
-    void TouchMoved(engine::Touch*, engine::Event*) override { log_.push_back(name_ + " moved"); }
-    void TouchEnded(engine::Touch*, engine::Event*) override { log_.push_back(name_ + " ended"); }
+    void TouchMoved(engine::Touch*, engine::Event*) override { m_log.push_back(m_name + " moved"); }
+    void TouchEnded(engine::Touch*, engine::Event*) override { m_log.push_back(m_name + " ended"); }
     void TouchCancelled(engine::Touch*, engine::Event*) override {
-        log_.push_back(name_ + " cancelled");
+        m_log.push_back(m_name + " cancelled");
     }
-    void OnUpdate() override { log_.push_back(name_ + " update"); }
+    void OnUpdate() override { m_log.push_back(m_name + " update"); }
 
 private:
     Item(const std::string& name, bool takes, std::vector<std::string>& log)
-        : CBarItem(name), name_(name), takes_(takes), log_(log) {}
+        : CBarItem(name), m_name(name), m_takes(takes), m_log(log) {}
 
-    std::string name_;
-    bool takes_;
-    std::vector<std::string>& log_;
+    std::string m_name;
+    bool m_takes;
+    std::vector<std::string>& m_log;
 };
 
 class BarTest : public uitest::WidgetFixture {

@@ -67,7 +67,7 @@ class WidgetFixture : public UiFixture, public testsupport::TouchInput {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        savedSubPath_ = GetAppendResourcePath();
+        m_savedSubPath = GetAppendResourcePath();
         CEnviroment::Instance()->SetScreenSize(960, 640);
         auto recorder = std::make_unique<engine::RecordingSoundEngine>();
         sound = recorder.get();
@@ -82,7 +82,7 @@ protected:
     }
     void TearDown() override {
         UiFixture::TearDown();
-        setAppendResourcePath(savedSubPath_.c_str());
+        setAppendResourcePath(m_savedSubPath.c_str());
     }
 
     // The item table is read once in the process, from a package made for that moment.
@@ -119,7 +119,7 @@ protected:
     engine::RecordingSoundEngine* sound = nullptr;
 
 private:
-    std::string savedSubPath_;
+    std::string m_savedSubPath;
 };
 
 }  // namespace uitest

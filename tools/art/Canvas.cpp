@@ -154,7 +154,7 @@ Shape Minus(Shape a, Shape b) {
 }
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), pixels_(std::size_t(width) * height, Rgba{0, 0, 0, 0}) {}
+    : m_width(width), m_height(height), m_pixels(std::size_t(width) * height, Rgba{0, 0, 0, 0}) {}
 
 void Canvas::Fill(const Shape& shape, Rgba colour) {
     Fill(shape, [colour](float, float) { return colour; });
@@ -163,8 +163,8 @@ void Canvas::Fill(const Shape& shape, Rgba colour) {
 void Canvas::Fill(const Shape& shape, const std::function<Rgba(float, float)>& paint) {
     int x0 = std::max(0, static_cast<int>(std::floor(shape.left)) - 1);
     int y0 = std::max(0, static_cast<int>(std::floor(shape.top)) - 1);
-    int x1 = std::min(width_, static_cast<int>(std::ceil(shape.right)) + 1);
-    int y1 = std::min(height_, static_cast<int>(std::ceil(shape.bottom)) + 1);
+    int x1 = std::min(m_width, static_cast<int>(std::ceil(shape.right)) + 1);
+    int y1 = std::min(m_height, static_cast<int>(std::ceil(shape.bottom)) + 1);
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
@@ -177,14 +177,14 @@ void Canvas::Fill(const Shape& shape, const std::function<Rgba(float, float)>& p
 }
 
 void Canvas::Clear(Rgba colour) {
-    std::fill(pixels_.begin(), pixels_.end(), colour);
+    std::fill(m_pixels.begin(), m_pixels.end(), colour);
 }
 
 void Canvas::Blend(int x, int y, Rgba c, float coverage) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
         return;
     }
-    Rgba& d = pixels_[std::size_t(y) * width_ + x];
+    Rgba& d = m_pixels[std::size_t(y) * m_width + x];
     float sa = c.a * coverage;
     float da = d.a * (1 - sa);
     float a = sa + da;
@@ -196,9 +196,9 @@ void Canvas::Blend(int x, int y, Rgba c, float coverage) {
 }
 
 void Canvas::Draw(const Canvas& src, int x, int y, float opacity) {
-    for (int row = 0; row < src.height_; ++row) {
-        for (int col = 0; col < src.width_; ++col) {
-            Rgba c = src.pixels_[std::size_t(row) * src.width_ + col];
+    for (int row = 0; row < src.m_height; ++row) {
+        for (int col = 0; col < src.m_width; ++col) {
+            Rgba c = src.m_pixels[std::size_t(row) * src.m_width + col];
             if (c.a > 0) {
                 Blend(x + col, y + row, c, opacity);
             }
@@ -207,13 +207,13 @@ void Canvas::Draw(const Canvas& src, int x, int y, float opacity) {
 }
 
 Rgba Canvas::At(int x, int y) const {
-    return pixels_[std::size_t(y) * width_ + x];
+    return m_pixels[std::size_t(y) * m_width + x];
 }
 
 std::vector<std::uint8_t> Canvas::ToRgba8() const {
     std::vector<std::uint8_t> out;
-    out.reserve(pixels_.size() * 4);
-    for (const Rgba& p : pixels_) {
+    out.reserve(m_pixels.size() * 4);
+    for (const Rgba& p : m_pixels) {
         std::uint8_t a = ToByte(p.a);
         bool clear = a == 0;
         out.push_back(clear ? 0 : ToByte(p.r));
@@ -226,8 +226,8 @@ std::vector<std::uint8_t> Canvas::ToRgba8() const {
 
 std::vector<std::uint8_t> Canvas::ToRgb8() const {
     std::vector<std::uint8_t> out;
-    out.reserve(pixels_.size() * 3);
-    for (const Rgba& p : pixels_) {
+    out.reserve(m_pixels.size() * 3);
+    for (const Rgba& p : m_pixels) {
         out.push_back(ToByte(p.r * p.a));
         out.push_back(ToByte(p.g * p.a));
         out.push_back(ToByte(p.b * p.a));

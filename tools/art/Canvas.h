@@ -48,8 +48,8 @@ public:
     Canvas() = default;
     Canvas(int width, int height);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
 
     // Paints the shape over what is there; paint gives the colour at a pixel centre.
     void Fill(const Shape& shape, Rgba colour);
@@ -67,9 +67,9 @@ public:
     std::vector<std::uint8_t> ToRgb8() const;
 
 private:
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<Rgba> pixels_;
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<Rgba> m_pixels;
 };
 
 }  // namespace art

@@ -115,7 +115,7 @@ void NoAnswer(void*, int) {}
 class WidgetRender : public testing::Test {
 protected:
     void SetUp() override {
-        savedSubPath_ = GetAppendResourcePath();
+        m_savedSubPath = GetAppendResourcePath();
         CEnviroment::Instance()->SetScreenSize(960, 640);
         testsupport::TestPackage package;  // the item table, read once
         package.addEnciphered("item.txt",
@@ -128,11 +128,11 @@ protected:
         engine::SpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFrames();
         engine::TextureCache::sharedTextureCache()->removeAllTextures();
         CGStorageData::Instance().money = CMoney();
-        setAppendResourcePath(savedSubPath_.c_str());
+        setAppendResourcePath(m_savedSubPath.c_str());
     }
 
     testsupport::MemoryResources files;
-    std::string savedSubPath_;
+    std::string m_savedSubPath;
 };
 
 TEST_F(WidgetRender, AMessageBoxOverTheItemGrid) {
