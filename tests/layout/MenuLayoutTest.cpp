@@ -33,6 +33,13 @@ using layout::NameStarts;
 using layout::Named;
 
 class MenuLayout : public menutest::MenuFixture {
+public:
+    // Public, so that a test can keep it in a table of member pointers.
+    template <class T>
+    engine::Scene* ShowScene() {
+        return Show<T>();
+    }
+
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
@@ -41,10 +48,6 @@ protected:
     }
 
     layout::Boxes Collect(const engine::Node* scene) { return probe().Collect(scene); }
-    template <class T>
-    engine::Scene* ShowScene() {
-        return Show<T>();
-    }
 
     layout::LayoutProbe& probe() {
         if (!m_probe) {
