@@ -104,12 +104,13 @@ void CSoliderMgr::tick(CWave* wave, float dt) {
 }
 
 void CSoliderMgr::End() {
+    // The ring's buttons act on the selected tower only, so with none they do nothing.
     HideRing();
     m_selected = nullptr;
 }
 
 void CSoliderMgr::OnUpgrade() {
-    if (m_selected != nullptr && !CGData::Instance().GetBattleEndFlag()) {
+    if (m_selected != nullptr) {
         m_selected->OnUpgrade();
     }
     HideRing();
@@ -117,7 +118,7 @@ void CSoliderMgr::OnUpgrade() {
 }
 
 void CSoliderMgr::OnSell() {
-    if (m_selected != nullptr && !CGData::Instance().GetBattleEndFlag()) {
+    if (m_selected != nullptr) {
         m_selected->OnSell();
         DelSolider(m_selected->GetPos());
     }
