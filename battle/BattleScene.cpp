@@ -111,15 +111,10 @@ CBattleScene::~CBattleScene() {
     m_magics.m_que.clear();
 }
 
-void CBattleScene::OnClose() {
-    // In battle the back key does nothing; a battle that could not be loaded goes back.
-    if (m_loadFailure) {
-        ShowScene(SCENE_LEVELS, 0, true);
-    }
-}
+void CBattleScene::OnClose() {}
 
 void CBattleScene::ShowLoadFailure() {
-    m_loadFailure = true;
+    // The box hears the back key before the scene does and answers it as its button.
     CLoadFailBox::Show(this, LoadFailAnswer(this, &CBattleScene::OnLoadFailureAnswer));
 }
 

@@ -73,7 +73,7 @@ public:
     CBattleScene(const CBattleScene&) = delete;
     CBattleScene& operator=(const CBattleScene&) = delete;
 
-    // The back key does nothing in battle, except in a battle that could not be loaded.
+    // The back key does nothing in battle (a load failure box takes it first).
     void OnClose() override;
     // The load failure box was answered: back to level select.
     void OnLoadFailureAnswer(void* box, int button);
@@ -181,5 +181,4 @@ private:
     int m_startLives = 0;
     int m_helpStep = kNoHelp;
     CTileBoard* m_tips = nullptr;  // a child while a tips panel is up
-    bool m_loadFailure = false;
 };

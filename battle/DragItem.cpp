@@ -1,6 +1,7 @@
 #include "battle/DragItem.h"
 
 #include "battle/PropertyTable.h"
+#include "battle/Solider.h"
 #include "content/Item.h"
 #include "content/MapData.h"
 #include "content/TerrainData.h"
@@ -41,15 +42,14 @@ Globaldef::Point TargetTile(const engine::Point& screen) {
 }
 
 int GetRange(const Globaldef::Point& tile, float range, bool terrain) {
-    const float side = DesignLength(kTileSide);
     if (!terrain) {
-        return Numeric::ToInt(range * side);
+        return Numeric::ToInt(range * DesignLength(kTileSide));
     }
     // The range the tower will have there, in tiles, as the built tower reckons it: the highland
     // bonus, then the auras covering the tile's centre.
     const Item aura = CPropertyTable<Item>::Instance().GetSum(TouchHelper::Convert(tile));
-    const float tiles = aura.range.GetResult(CTerrainData::Instance().GetRange(tile, range));
-    return Numeric::ToInt(tiles * side);
+    return CSolider::RangeRadius(
+        aura.range.GetResult(CTerrainData::Instance().GetRange(tile, range)));
 }
 
 engine::Sprite* CreateDragSprite(const std::string& name) {

@@ -62,15 +62,14 @@ Globaldef::DIRECTION Facing(int c) {
     return Globaldef::DIR_RIGHT;
 }
 
-// The aura radius of a level: its range in board pixels.
-int AuraRadius(const SoliderInfo& info) {
-    return Numeric::ToInt(info.range * 40.0f * DesignLength(1));
-}
-
 }  // namespace
 
 CSolider* CSolider::CreateInstance(Globaldef::SOLIDER_TYPE kind, const Globaldef::Point& tile) {
     return engine::autoreleased(new CSolider(kind, tile));
+}
+
+int CSolider::RangeRadius(float tiles) {
+    return Numeric::ToInt(tiles * float(kTileSide) * DesignLength(1));
 }
 
 CSolider::CSolider(Globaldef::SOLIDER_TYPE kind, const Globaldef::Point& tile)
@@ -284,5 +283,5 @@ void CSolider::ShowStar(int index) {
 void CSolider::RegisterAura(const SoliderInfo& info) const {
     const engine::Point& centre = getPosition();
     CPropertyTable<Item>::Instance().AddNode(
-        this, PropertyNode<Item>{AuraRadius(info), centre.x, centre.y, info.bonus});
+        this, PropertyNode<Item>{RangeRadius(info.range), centre.x, centre.y, info.bonus});
 }

@@ -25,6 +25,9 @@ public:
     // An autoreleased tower of the kind on the tile, centred on it. It counts as one more tower
     // of its kind in the battle.
     static CSolider* CreateInstance(Globaldef::SOLIDER_TYPE kind, const Globaldef::Point& tile);
+    // A range in tiles as a radius in board pixels: a tower's ring and aura, and the preview
+    // of the tower while it is dragged, so that the preview shows the range the tower gets.
+    static int RangeRadius(float tiles);
     ~CSolider() override;
 
     // The firing step of one frame (dt seconds of frame time).

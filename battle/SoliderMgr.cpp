@@ -5,10 +5,8 @@
 #include "battle/Solider.h"
 #include "content/MapData.h"
 #include "content/SoliderData.h"
-#include "foundation/Numeric.h"
 #include "foundation/TouchHelper.h"
 #include "state/GData.h"
-#include "ui/DesignPoint.h"
 
 namespace {
 
@@ -83,7 +81,7 @@ bool CSoliderMgr::TouchBegan(engine::Touch* touch) {
         return true;
     }
     m_selected = solider;
-    const int radius = Numeric::ToInt(solider->GetRange() * 40.0f * DesignLength(1));
+    const int radius = CSolider::RangeRadius(solider->GetRange());
     if (m_ring) {
         m_ring->SetR(radius);
         m_ring->setVisible(true);
@@ -104,12 +102,13 @@ void CSoliderMgr::tick(CWave* wave, float dt) {
 }
 
 void CSoliderMgr::End() {
+    // The ring's buttons act on the selected tower only, so with none they do nothing.
     HideRing();
     m_selected = nullptr;
 }
 
 void CSoliderMgr::OnUpgrade() {
-    if (m_selected != nullptr && !CGData::Instance().GetBattleEndFlag()) {
+    if (m_selected != nullptr) {
         m_selected->OnUpgrade();
     }
     HideRing();
@@ -117,7 +116,7 @@ void CSoliderMgr::OnUpgrade() {
 }
 
 void CSoliderMgr::OnSell() {
-    if (m_selected != nullptr && !CGData::Instance().GetBattleEndFlag()) {
+    if (m_selected != nullptr) {
         m_selected->OnSell();
         DelSolider(m_selected->GetPos());
     }

@@ -45,10 +45,12 @@ public:
 
     // Every tower's firing step, by tile: x ascending, then y.
     void tick(CWave* wave, float dt);
-    // The battle is over: the ring goes and nothing is selected any more.
+    // The battle is over: the ring goes and nothing is selected any more (the scene routes no
+    // touch here after it).
     void End();
 
-    // The ring's buttons, for the selected tower; nothing once the battle is over.
+    // The ring's buttons, for the selected tower; nothing without one, so nothing once the
+    // battle is over.
     void OnUpgrade() override;
     void OnSell() override;
 

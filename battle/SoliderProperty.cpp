@@ -177,10 +177,7 @@ CSoliderProperty<CallBack>* CSoliderProperty<CallBack>::CreateInstance(
 template <class CallBack>
 CSoliderProperty<CallBack>::CSoliderProperty(const CallBack& callback,
                                              const std::vector<SoliderInfo>& levels, int level)
-    : m_callback(callback),
-      m_levels(levels),
-      m_level(level),
-      m_ended(CGData::Instance().GetBattleEndFlag()) {
+    : m_callback(callback), m_levels(levels), m_level(level) {
     engine::Director::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(
         this, kTouchPriority, true);
     m_hasNext = level % 3 != 0 || level < 6;
@@ -211,7 +208,7 @@ CSoliderProperty<CallBack>::CSoliderProperty(const CallBack& callback,
     SelectUpgrade(0);
     SetUpgradeState();
     CGData::Instance().Join(this);
-    if (m_ended) {
+    if (Ended()) {
         OnBattleEndFlagChanged(true);  // opened over an ended battle: inert from the start
     }
 }
@@ -255,7 +252,7 @@ void CSoliderProperty<CallBack>::SetUpgradeState() {
         m_upgrade->setVisible(false);
         return;
     }
-    m_upgrade->setEnabled(!m_ended && CGData::Instance().GetMoney() >= static_cast<float>(Fee()));
+    m_upgrade->setEnabled(!Ended() && CGData::Instance().GetMoney() >= static_cast<float>(Fee()));
 }
 
 template <class CallBack>
@@ -290,7 +287,7 @@ template <class CallBack>
 void CSoliderProperty<CallBack>::OnButtonUpgrade(engine::Ref* /*sender*/) {
     CAudio::Instance()->ButtonClick();
     // The button is disabled then, but whoever calls gets the same answer.
-    if (m_ended || !m_hasNext || CGData::Instance().GetMoney() < static_cast<float>(Fee())) {
+    if (Ended() || !m_hasNext || CGData::Instance().GetMoney() < static_cast<float>(Fee())) {
         return;
     }
     m_level = NextLevel();
@@ -336,7 +333,7 @@ void CSoliderProperty<CallBack>::OnMoneyChanged(float gold) {
         m_upgrade->setVisible(false);
         return;
     }
-    if (m_ended) {
+    if (Ended()) {
         return;
     }
     const bool covers = gold >= static_cast<float>(Fee());
@@ -351,7 +348,6 @@ void CSoliderProperty<CallBack>::OnBattleEndFlagChanged(bool flag) {
     if (!flag) {
         return;
     }
-    m_ended = true;
     if (m_touchRegistered) {
         engine::Director::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
         m_touchRegistered = false;

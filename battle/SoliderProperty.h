@@ -83,6 +83,8 @@ private:
     // The level's entry; an empty one for a level the list lacks.
     const Globaldef::SoliderInfo& Entry(int level) const;
     int Fee() const;
+    // The battle is over: the buttons stay disabled.
+    static bool Ended() { return CGData::Instance().GetBattleEndFlag(); }
     void SetUpgradeState();
 
     void InitUpgradeType();
@@ -119,6 +121,5 @@ private:
     engine::Rect m_pictureRect;
     bool m_hasNext;
     bool m_touchRegistered = true;
-    bool m_ended = false;  // the battle is over: the buttons stay disabled
     CLabel* m_feeLabel = nullptr;
 };
