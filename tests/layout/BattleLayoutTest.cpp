@@ -25,8 +25,10 @@
 #include "engine/sound/RecordingSoundEngine.h"
 #include "menus/MenuFixture.h"
 #include "platform/Enviroment.h"
+#include "state/BattleResult.h"
 #include "state/GData.h"
 #include "state/GStorageData.h"
+#include "state/Items.h"
 #include "support/EngineFixture.h"
 #include "support/SamplePack.h"
 #include "support/TempDir.h"
@@ -34,12 +36,6 @@
 #include "ui/SceneCallBack.h"
 
 namespace {
-
-constexpr int kCampaigns = 7;
-constexpr int kBattles = 8;
-constexpr int kLevels = 3;
-// Equipment slots a tower kind can open.
-constexpr int kSlots = 5;
 
 class BattleLayout : public enginetest::EngineFixture,
                      public testsupport::TouchInput,
@@ -106,7 +102,7 @@ int LargestGold() {
             percent = std::max(percent, item->money.percent);
         }
     }
-    const Unit killer(kSlots * amount, kSlots * percent);
+    const Unit killer(CEquipUnit::kSlots * amount, CEquipUnit::kSlots * percent);
     CGStorageData& saved = CGStorageData::Instance();
     const std::uint8_t kept = saved.gameData.skills[Globaldef::SKILL_ESTATES];
     saved.gameData.skills[Globaldef::SKILL_ESTATES] = std::uint8_t(
@@ -114,9 +110,9 @@ int LargestGold() {
     CSkillData::Instance().Update();
     CGData& hub = CGData::Instance();
     float best = 0;
-    for (int level = 0; level < kLevels; ++level) {
-        for (int campaign = 1; campaign <= kCampaigns; ++campaign) {
-            for (int battle = 1; battle <= kBattles; ++battle) {
+    for (int level = 0; level < CBattleResult::kLevels; ++level) {
+        for (int campaign = 1; campaign <= CBattleResult::kPlayedCampaigns; ++campaign) {
+            for (int battle = 1; battle <= Campaign::kBattles; ++battle) {
                 hub.SetLevel(level);
                 hub.SetCampaign(campaign);
                 hub.SetBattle(battle);
@@ -142,7 +138,8 @@ TEST_F(BattleLayout, TheInformationBarHoldsTheLargestGoldBesideTheLivesAndEnergy
     layout::FillProgress();
     const int gold = LargestGold();
     ASSERT_GT(gold, 1000) << "the sample's battles bring gold of four digits and more";
-    CBattleScene* scene = Start(kCampaigns, kBattles, kLevels - 1);
+    CBattleScene* scene =
+        Start(CBattleResult::kPlayedCampaigns, Campaign::kBattles, CBattleResult::kLevels - 1);
     ASSERT_NE(scene->GetGoldLabel(), nullptr);
     // The wave popup off the screen, the bar at its fullest.
     scene->GetPopup()->setVisible(false);
