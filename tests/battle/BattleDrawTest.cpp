@@ -25,6 +25,7 @@ namespace {
 class BattleDraw : public testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(pack.installed());
         director->end();
         director->setOpenGLView(&view);
         director->attachRenderer(&gl);
@@ -50,6 +51,7 @@ protected:
         return draws;
     }
 
+    testsupport::SamplePack pack;
     engine::Director* director = engine::Director::sharedDirector();
     engine::FixedView view{{960, 640}};
     engine::gl::RecordingBackend gl;
@@ -59,8 +61,6 @@ protected:
 // and goes on, and every magic it casts is taken, so that their effects and the frozen enemies
 // are drawn too.
 TEST_F(BattleDraw, TheBusyBattleHasItsTowersAndEnemiesAndTakesEveryMagicItCasts) {
-    testsupport::SamplePack pack;
-    ASSERT_TRUE(pack.installed());
     testsupport::BusyBattle battle(60, 24);
     EXPECT_EQ(battle.towers(), 24);
     int mostFrozen = 0;
@@ -81,8 +81,6 @@ TEST_F(BattleDraw, TheBusyBattleHasItsTowersAndEnemiesAndTakesEveryMagicItCasts)
 }
 
 TEST_F(BattleDraw, EachFrameBindsATextureOnlyWhenItChangesAndDrawsWhatItDrewOneByOne) {
-    testsupport::SamplePack pack;
-    ASSERT_TRUE(pack.installed());
     testsupport::BusyBattle battle(60, 24);
     testsupport::CallTally batched;
     testsupport::CallTally reference;
@@ -111,8 +109,6 @@ TEST_F(BattleDraw, EachFrameBindsATextureOnlyWhenItChangesAndDrawsWhatItDrewOneB
 // A tower's marks come from its sheet and an enemy's from its own, so that the units of each
 // kind go in one call whatever their number: ten times the units take no more calls.
 TEST_F(BattleDraw, TenTimesTheUnitsDrawInNoMoreCalls) {
-    testsupport::SamplePack pack;
-    ASSERT_TRUE(pack.installed());
     const std::vector<int> few = DrawsPerFrame(6, 3, 16);
     const std::vector<int> many = DrawsPerFrame(60, 24, 16);
     const int most = *std::max_element(few.begin(), few.end());

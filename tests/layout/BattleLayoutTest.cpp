@@ -7,90 +7,30 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "FullState.h"
 #include "LayoutChecks.h"
 #include "LayoutProbe.h"
 #include "battle/BattleScene.h"
+#include "battle/BattleSceneFixture.h"
 #include "battle/EnemyInfoNode.h"
 #include "battle/EnergyPool.h"
 #include "battle/TileBoard.h"
 #include "content/BattleData.h"
 #include "content/ItemData.h"
 #include "content/SkillData.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/sound/RecordingSoundEngine.h"
-#include "menus/MenuFixture.h"
-#include "platform/Enviroment.h"
+#include "state/BattleResult.h"
 #include "state/GData.h"
 #include "state/GStorageData.h"
-#include "support/EngineFixture.h"
-#include "support/SamplePack.h"
-#include "support/TempDir.h"
-#include "support/TouchInput.h"
-#include "ui/SceneCallBack.h"
+#include "state/Items.h"
 
 namespace {
 
-constexpr int kCampaigns = 7;
-constexpr int kBattles = 8;
-constexpr int kLevels = 3;
-// Equipment slots a tower kind can open.
-constexpr int kSlots = 5;
-
-class BattleLayout : public enginetest::EngineFixture,
-                     public testsupport::TouchInput,
-                     public CSceneCallBack {
+// The battle scene's test bench, with a probe of what it shows.
+class BattleLayout : public battlescene::BattleSceneTest {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        ASSERT_TRUE(m_pack.installed());
-        CEnviroment::Instance()->SetScreenSize(960, 640);
-        engine::SoundEngine::setShared(std::make_unique<engine::RecordingSoundEngine>());
-        menutest::ResetSavedProgress();
-        CGStorageData& saved = CGStorageData::Instance();
-        saved.SetFileName(m_temp.file("save.dat").c_str());
-        saved.SetBackupFileName(m_temp.file("backup.dat").c_str());
-        CGData::Instance().SetAccRate(1);
-        srand48(11);
-    }
-
-    void TearDown() override {
-        engine::AutoreleasePool::sharedPool()->clear();
-        EngineFixture::TearDown();
-        engine::AutoreleasePool::sharedPool()->clear();
-        engine::SoundEngine::setShared(nullptr);
-        menutest::ResetSavedProgress();
-    }
-
-    void OnSceneEnd(engine::Scene*, int, int) override {}
-
-    CBattleScene* Start(int campaign, int battle, int level) {
-        CGData& hub = CGData::Instance();
-        hub.SetCampaign(campaign);
-        hub.SetBattle(battle);
-        hub.SetLevel(level);
-        auto* scene = new CBattleScene(this);
-        director()->runWithScene(scene);
-        scene->release();
-        step();
-        return scene;
-    }
-
-    layout::LayoutProbe& probe() {
-        if (!m_probe) {
-            m_probe = std::make_unique<layout::LayoutProbe>();
-        }
-        return *m_probe;
-    }
-
-private:
-    testsupport::SamplePack m_pack;
-    testsupport::TempDir m_temp;
-    std::unique_ptr<layout::LayoutProbe> m_probe;
+    layout::LayoutProbe probe;
 };
 
 // The most gold any sample battle can hold: its start gold with the best start bonus, and every
@@ -106,7 +46,7 @@ int LargestGold() {
             percent = std::max(percent, item->money.percent);
         }
     }
-    const Unit killer(kSlots * amount, kSlots * percent);
+    const Unit killer(CEquipUnit::kSlots * amount, CEquipUnit::kSlots * percent);
     CGStorageData& saved = CGStorageData::Instance();
     const std::uint8_t kept = saved.gameData.skills[Globaldef::SKILL_ESTATES];
     saved.gameData.skills[Globaldef::SKILL_ESTATES] = std::uint8_t(
@@ -114,9 +54,9 @@ int LargestGold() {
     CSkillData::Instance().Update();
     CGData& hub = CGData::Instance();
     float best = 0;
-    for (int level = 0; level < kLevels; ++level) {
-        for (int campaign = 1; campaign <= kCampaigns; ++campaign) {
-            for (int battle = 1; battle <= kBattles; ++battle) {
+    for (int level = 0; level < CBattleResult::kLevels; ++level) {
+        for (int campaign = 1; campaign <= CBattleResult::kPlayedCampaigns; ++campaign) {
+            for (int battle = 1; battle <= Campaign::kBattles; ++battle) {
                 hub.SetLevel(level);
                 hub.SetCampaign(campaign);
                 hub.SetBattle(battle);
@@ -142,7 +82,9 @@ TEST_F(BattleLayout, TheInformationBarHoldsTheLargestGoldBesideTheLivesAndEnergy
     layout::FillProgress();
     const int gold = LargestGold();
     ASSERT_GT(gold, 1000) << "the sample's battles bring gold of four digits and more";
-    CBattleScene* scene = Start(kCampaigns, kBattles, kLevels - 1);
+    CBattleScene* scene =
+        Start(CBattleResult::kPlayedCampaigns, Campaign::kBattles, CBattleResult::kLevels - 1);
+    step();
     ASSERT_NE(scene->GetGoldLabel(), nullptr);
     // The wave popup off the screen, the bar at its fullest.
     scene->GetPopup()->setVisible(false);
@@ -152,7 +94,7 @@ TEST_F(BattleLayout, TheInformationBarHoldsTheLargestGoldBesideTheLivesAndEnergy
     hub.SetEnergy(CEnergyPool::Instance().GetMaxEnergy());
     step();
     ASSERT_EQ(scene->GetGoldLabel()->getString(), std::to_string(gold));
-    const layout::Boxes boxes = probe().Collect(scene);
+    const layout::Boxes boxes = probe.Collect(scene);
     ASSERT_EQ(layout::Pick(boxes, layout::Named({"gold.png", "life.png", "energy.png"})).size(),
               3u);
     EXPECT_TRUE(layout::TextsReadClearly(boxes)) << "gold " << gold;
@@ -175,11 +117,12 @@ TEST_F(BattleLayout, EveryTutorialPanelHoldsItsTextsAndIcons) {
         skill = layout::kFullSkillLevel;
     }
     CBattleScene* scene = Start(1, 1, 0);
+    step();
     for (int panel = 0; panel < 4; ++panel) {
         SCOPED_TRACE(panel);
         CTileBoard* tips = scene->GetTips();
         ASSERT_NE(tips, nullptr);
-        const layout::Boxes boxes = probe().Collect(scene);
+        const layout::Boxes boxes = probe.Collect(scene);
         const layout::Boxes panels = layout::Pick(boxes, layout::Named({"tips panel"}));
         ASSERT_EQ(panels.size(), 1u);
         const layout::BoxTest on = OnPanel(tips);

@@ -7,7 +7,6 @@ namespace {
 
 // The equipment items of the sample pack (ids 1 to 24); the rest are tower-level bonuses.
 constexpr int kEquipment = 24;
-constexpr int kCampaigns = 7;
 
 }  // namespace
 
@@ -21,10 +20,10 @@ void FillProgress() {
         saved.shopItems.AddItem(std::uint16_t(id));
     }
     for (int level = 0; level < CBattleResult::kLevels; ++level) {
-        for (int campaign = 1; campaign <= kCampaigns; ++campaign) {
+        for (int campaign = 1; campaign <= CBattleResult::kPlayedCampaigns; ++campaign) {
             for (int battle = 1; battle <= Campaign::kBattles; ++battle) {
-                const bool last = campaign == kCampaigns &&
-                                  battle == Campaign::kBattles;
+                const bool last =
+                    campaign == CBattleResult::kPlayedCampaigns && battle == Campaign::kBattles;
                 if (level < CBattleResult::kLevels - 1 || !last) {
                     // 20 lives kept, 0 to 6 lost: every rank from 5 down.
                     saved.battleResult.GetCampaign(campaign, level)

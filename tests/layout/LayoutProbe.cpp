@@ -187,7 +187,7 @@ Box Screen() {
     return screen;
 }
 
-LayoutProbe::LayoutProbe() {
+void LayoutProbe::Read() {
     auto read = [this](const char* file, std::uint8_t first) {
         std::size_t size = 0;
         auto bytes = engine::FileUtils::getFileData(file, "rb", &size);
@@ -209,8 +209,24 @@ LayoutProbe::LayoutProbe() {
     for (const auto& font : kFonts) {
         read(font.file, font.first);
     }
+    for (const auto& sheet : kSheets) {
+        std::size_t size = 0;
+        auto bytes = engine::FileUtils::getFileData(sheet[0], "rb", &size);
+        engine::SheetDescription description;
+        const engine::Texture2D* texture =
+            engine::TextureCache::sharedTextureCache()->textureForKey(sheet[1]);
+        if (bytes == nullptr ||
+            !description.parse(reinterpret_cast<const char*>(bytes.get()), size)) {
+            ADD_FAILURE() << "the package has no sheet " << sheet[0];
+            continue;
+        }
+        for (const engine::SheetFrame& frame : description.frames()) {
+            m_frameNames[{texture, Key(frame.rect)}] = frame.name;
+        }
+    }
 }
 
+LayoutProbe::LayoutProbe() = default;
 LayoutProbe::~LayoutProbe() = default;
 
 const LayoutProbe::Picture* LayoutProbe::PictureOf(const engine::Texture2D* texture) const {
@@ -262,22 +278,9 @@ bool LayoutProbe::Ink(const engine::Texture2D* texture, const engine::Rect& rect
 }
 
 std::vector<Box> LayoutProbe::Collect(const engine::Node* root) {
-    if (m_frameNames.empty()) {
-        for (const auto& sheet : kSheets) {
-            std::size_t size = 0;
-            auto bytes = engine::FileUtils::getFileData(sheet[0], "rb", &size);
-            engine::SheetDescription description;
-            const engine::Texture2D* texture =
-                engine::TextureCache::sharedTextureCache()->textureForKey(sheet[1]);
-            if (bytes == nullptr ||
-                !description.parse(reinterpret_cast<const char*>(bytes.get()), size)) {
-                ADD_FAILURE() << "the package has no sheet " << sheet[0];
-                continue;
-            }
-            for (const engine::SheetFrame& frame : description.frames()) {
-                m_frameNames[{texture, Key(frame.rect)}] = frame.name;
-            }
-        }
+    if (!m_read) {
+        Read();
+        m_read = true;
     }
     std::vector<Box> boxes;
     m_order = 0;

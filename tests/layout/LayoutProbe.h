@@ -47,15 +47,17 @@ bool LightArtUnder(const Box& text, const Box& picture);
 
 class LayoutProbe {
 public:
-    // Reads the pictures of the package's sheets and fonts through the resource hook.
     LayoutProbe();
     ~LayoutProbe();
 
-    // The boxes of what the tree draws, in drawing order.
+    // The boxes of what the tree draws, in drawing order. The first call reads the pictures
+    // and frames of the package's sheets and fonts through the resource hook, so the package
+    // and the sheets' textures must be in place by then.
     std::vector<Box> Collect(const engine::Node* root);
 
 private:
     struct Picture;
+    void Read();
     void Visit(const engine::Node* node, std::vector<Box>& out);
     void AddLabel(const engine::Node* node, std::vector<Box>& out);
     void AddSprite(const engine::Node* node, std::vector<Box>& out);
@@ -67,6 +69,7 @@ private:
     std::map<std::pair<const engine::Texture2D*, std::array<float, 4>>, std::string> m_frameNames;
     std::map<std::pair<const engine::Texture2D*, std::array<float, 4>>, engine::Rect> m_inks;
     int m_order = 0;
+    bool m_read = false;
 };
 
 // The screen's box, design units.

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,17 +46,10 @@ protected:
         CGData::Instance().SetLevel(CGStorageData::Instance().battleResult.GetMaxLevel());
     }
 
-    layout::Boxes Collect(const engine::Node* scene) { return probe().Collect(scene); }
-
-    layout::LayoutProbe& probe() {
-        if (!m_probe) {
-            m_probe = std::make_unique<layout::LayoutProbe>();
-        }
-        return *m_probe;
-    }
+    layout::Boxes Collect(const engine::Node* scene) { return m_probe.Collect(scene); }
 
 private:
-    std::unique_ptr<layout::LayoutProbe> m_probe;
+    layout::LayoutProbe m_probe;
 };
 
 TEST_F(MenuLayout, TheSkillScreenShowsEveryLevelAndDescriptionClearly) {

@@ -1,7 +1,6 @@
 #include "support/BusyBattle.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <iterator>
 #include <vector>
 
@@ -13,9 +12,9 @@
 #include "content/MapData.h"
 #include "engine/director/Director.h"
 #include "foundation/TouchHelper.h"
-#include "platform/Enviroment.h"
 #include "state/GData.h"
 #include "state/GStorageData.h"
+#include "support/SampleBattle.h"
 #include "support/TouchInput.h"
 
 namespace testsupport {
@@ -51,27 +50,14 @@ std::vector<Globaldef::Point> FreeTiles(const CBattleScene& battle) {
 }  // namespace
 
 BusyBattle::BusyBattle(int enemies, int towers) {
-    CEnviroment::Instance()->SetScreenSize(960, 640);
-    engine::Director* director = engine::Director::sharedDirector();
-    director->setDepthTest(false);
-    director->setProjection(engine::Projection::k2D);
-    srand48(7);
-    CGStorageData& store = CGStorageData::Instance();
-    // A battle won elsewhere (no tutorial) and the three magics learned.
-    store.battleResult.GetCampaign(2, 0)->SetResult(1, BattleResult(20, 0));
+    // The three magics learned.
     for (int magic : kMagics) {
-        store.gameData.skills[magic] = 1;
+        CGStorageData::Instance().gameData.skills[magic] = 1;
     }
     CGData& hub = CGData::Instance();
     hub.SetAccRate(1);
-    hub.SetCampaign(kCampaign);
-    hub.SetBattle(kBattle);
-    hub.SetLevel(0);
-
-    m_scene = new CBattleScene(nullptr);
-    director->runWithScene(m_scene);
-    m_scene->release();
-    director->update(kFrame);
+    m_scene = RunSampleBattle(kCampaign, kBattle, 7);
+    engine::Director::sharedDirector()->update(kFrame);
     TouchInput::Tap(TouchHelper::ToScreen(TouchHelper::Convert(Globaldef::Point{1, 6})));
 
     // The towers on free tiles spread over the board, the five kinds in turn.

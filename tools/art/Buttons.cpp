@@ -14,6 +14,12 @@ constexpr float kLevelLeft = 12 * kScale;
 constexpr float kLevelUp = 9 * kScale;
 constexpr float kLevelGlyph = 12 * kScale;
 
+// The colour's grey of the same brightness, a little flattened: the disabled look.
+Rgba Grey(Rgba c) {
+    float g = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+    return {g * 0.8f + 0.1f, g * 0.8f + 0.1f, g * 0.8f + 0.1f, c.a};
+}
+
 // A skill's button: the word across the top, the sign at the lower right, and at the level's
 // place a dark socket with nothing drawn over it, "LV" beside it.
 void SkillContent(Canvas& c, Rgba colour, const std::string& word, const std::string& shape,
@@ -41,11 +47,6 @@ TextStyle WordStyle(const std::string& word, float width, float height) {
     style.dotWidth = style.dotHeight = FitDot(word, width, height / engine::BuiltinFont::kRows);
     style.outlineWidth = std::max(1.0f, style.dotWidth * 0.45f);
     return style;
-}
-
-Rgba Grey(Rgba c) {
-    float g = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-    return {g * 0.8f + 0.1f, g * 0.8f + 0.1f, g * 0.8f + 0.1f, c.a};
 }
 
 void Plate(Canvas& c, float x, float y, float w, float h, float r, Rgba colour, float rim) {

@@ -11,8 +11,6 @@ namespace art {
 
 // The largest square dots with which the word fits width x height, with an outline.
 TextStyle WordStyle(const std::string& word, float width, float height);
-// The colour's grey of the same brightness, a little flattened: the disabled look.
-Rgba Grey(Rgba c);
 // A rounded plate with a lighter top half and a dark rim: the common face of buttons, tabs,
 // cells and panels.
 void Plate(Canvas& c, float x, float y, float w, float h, float r, Rgba colour, float rim);

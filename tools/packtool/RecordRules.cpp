@@ -1,6 +1,7 @@
 #include "tools/packtool/RecordRules.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -118,11 +119,11 @@ const char* Describe(Value value) {
 // A whole number of the text (which IsInt accepts) beyond the int range: what the game reads
 // instead; "" when it lies in the range.
 std::string IntPastTheRange(std::string_view text) {
-    std::string_view digits = SkipSign(text);
-    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
-    const bool negative = !text.empty() && text[0] == '-';
-    const std::string_view limit = negative ? "2147483648" : "2147483647";
-    if (digits.size() < limit.size() || (digits.size() == limit.size() && digits <= limit)) {
+    // from_chars takes a minus sign but not a plus sign.
+    const std::string_view number = !text.empty() && text[0] == '+' ? text.substr(1) : text;
+    int value = 0;
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec !=
+        std::errc::result_out_of_range) {
         return "";
     }
     return "the game reads " + std::to_string(ParseInt(text));

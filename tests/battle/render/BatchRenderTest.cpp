@@ -21,6 +21,10 @@ using testsupport::Picture;
 
 class BatchRender : public testing::Test {
 protected:
+    void SetUp() override {
+        ASSERT_TRUE(pack.installed());
+        ASSERT_TRUE(window.isOpen()) << window.error();
+    }
     void TearDown() override { engine::gl::setBatching(true); }
 
     // Draws the battle's frame as it stands, without stepping the game.
@@ -34,8 +38,6 @@ protected:
 };
 
 TEST_F(BatchRender, ABusyBattleFrameIsTheSameWithAndWithoutBatching) {
-    ASSERT_TRUE(pack.installed());
-    ASSERT_TRUE(window.isOpen()) << window.error();
     testsupport::BusyBattle battle(60, 24);
     ASSERT_GE(battle.enemiesOnBoard(), 60);
     ASSERT_EQ(battle.towers(), 24);
@@ -76,8 +78,6 @@ private:
 };
 
 TEST_F(BatchRender, AContextLostInTheMiddleOfABatchDrawsTheNextFrameAsBefore) {
-    ASSERT_TRUE(pack.installed());
-    ASSERT_TRUE(window.isOpen()) << window.error();
     testsupport::BusyBattle battle(60, 24);
     for (int frame = 0; frame < 40; ++frame) {
         battle.update();

@@ -4,19 +4,12 @@
 // written to <build>/render/battle_frame.png for a person to look at; a few pixels are checked.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "battle/BattleScene.h"
-#include "battle/EnemyInfoNode.h"
-#include "battle/Map.h"
 #include "content/MapData.h"
 #include "engine/director/Director.h"
-#include "foundation/TouchHelper.h"
-#include "platform/Enviroment.h"
-#include "state/GData.h"
-#include "state/GStorageData.h"
 #include "support/FrameProbe.h"
 #include "support/GlWindow.h"
+#include "support/SampleBattle.h"
 #include "support/SamplePack.h"
 #include "support/TouchInput.h"
 #include "ui/Bar.h"
@@ -37,34 +30,23 @@ Rgba At(const Picture& frame, int x, int y) {
     return frame.at(x, frame.height - 1 - y);
 }
 
-// Battle 1-1 of the sample pack as the director's scene, its first frame drawn (into the window
-// that the caller opened).
-CBattleScene* StartBattle() {
-    CEnviroment::Instance()->SetScreenSize(960, 640);
-    engine::Director* director = engine::Director::sharedDirector();
-    director->setDepthTest(false);
-    director->setProjection(engine::Projection::k2D);
-    srand48(3);
-    // A battle won elsewhere: no tutorial.
-    CGStorageData::Instance().battleResult.GetCampaign(2, 0)->SetResult(1, BattleResult(20, 0));
-    CGData::Instance().SetCampaign(1);
-    CGData::Instance().SetBattle(1);
-    CGData::Instance().SetLevel(0);
+// Battle 1-1 of the sample pack as the director's scene, its first frame drawn into the window.
+class BattleRender : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pack.installed());
+        ASSERT_TRUE(window.isOpen()) << window.error();
+        battle = testsupport::RunSampleBattle(1, 1, 3);
+        director->step(1.0f / 64);
+    }
 
-    CBattleScene* battle = new CBattleScene(nullptr);
-    director->runWithScene(battle);
-    battle->release();
-    director->step(1.0f / 64);
-    return battle;
-}
-
-TEST(BattleRender, ATowerDragOverTheBoard) {
     testsupport::SamplePack pack;
-    ASSERT_TRUE(pack.installed());
-    testsupport::GlWindow window(960, 640);
-    ASSERT_TRUE(window.isOpen()) << window.error();
+    testsupport::GlWindow window{960, 640};
     engine::Director* director = engine::Director::sharedDirector();
-    CBattleScene* battle = StartBattle();
+    CBattleScene* battle = nullptr;
+};
+
+TEST_F(BattleRender, ATowerDragOverTheBoard) {
     // The popup goes with a touch; a gun goes onto tile (5, 5); a second one is held over the
     // free tile (7, 3), its ring blue and the overlay showing.
     Touches::Tap(120, 520);
@@ -103,13 +85,7 @@ TEST(BattleRender, ATowerDragOverTheBoard) {
 // The placement grid's tiles (alpha 64) tint the map's own art at a quarter of their colour:
 // each pixel of a tile is a quarter of the tile's colour over three quarters of what the same
 // pixel showed before the grid came up.
-TEST(BattleRender, TheGridTintsTheMapAtAQuarterOfEachTilesColour) {
-    testsupport::SamplePack pack;
-    ASSERT_TRUE(pack.installed());
-    testsupport::GlWindow window(960, 640);
-    ASSERT_TRUE(window.isOpen()) << window.error();
-    engine::Director* director = engine::Director::sharedDirector();
-    CBattleScene* battle = StartBattle();
+TEST_F(BattleRender, TheGridTintsTheMapAtAQuarterOfEachTilesColour) {
     Touches::Tap(120, 520);  // the popup goes
     director->step(1.0f / 64);
     const Picture plain = window.readPixels();
