@@ -68,7 +68,7 @@ CBattleScene::CBattleScene(CSceneCallBack* callback) : CBaseScene(callback, fals
         ShowLoadFailure();
         return;
     }
-    m_battleData = new CBattleData(battleFile, Globaldef::BATTLEMODE_NORMAL);
+    m_battleData = new CBattleData(battleFile, Globaldef::BATTLEMODE_NORMAL, map.GetHead().battle);
     // Taken before the first wave is asked for: a battle file without waves ends the battle
     // there, and its result counts the lives lost from the lives the file set.
     m_startLives = hub.GetLife();

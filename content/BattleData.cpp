@@ -53,8 +53,9 @@ CBattleData::CBattleData(const char* name, Globaldef::BATTLEMODE mode) : m_mode(
     Read(ini, name != nullptr ? name : "");
 }
 
-CBattleData::CBattleData(CIni& ini, Globaldef::BATTLEMODE mode) : m_mode(mode) {
-    Read(ini, "");
+CBattleData::CBattleData(CIni& ini, Globaldef::BATTLEMODE mode, const std::string& name)
+    : m_mode(mode) {
+    Read(ini, name);
 }
 
 void CBattleData::Read(CIni& ini, const std::string& name) {

@@ -43,8 +43,9 @@ public:
     // entries, its wave total and its wave index (0). A missing file or section reads as
     // missing keys. The enemy counts are held at their bounds (kMaxEnemies).
     CBattleData(const char* name, Globaldef::BATTLEMODE mode);
-    // The same from a record file already read (tests and the fuzz target).
-    CBattleData(CIni& ini, Globaldef::BATTLEMODE mode);
+    // The same from the battle file `name` already read (the battle scene, which checks that
+    // it loaded; tests and the fuzz target, which may leave the name out of the log).
+    CBattleData(CIni& ini, Globaldef::BATTLEMODE mode, const std::string& name = "");
 
     // The start lives after the player's bonus (before the hub's clamp to 100).
     int GetInitLife() const { return m_initLife; }

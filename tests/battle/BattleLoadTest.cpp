@@ -189,5 +189,20 @@ TEST_F(BattleLoadTest, TheButtonAnyTapAndTheBackKeyLeadToLevelSelect) {
     }
 }
 
+// A battle file that asks for more enemies than a battle may have is held at the bound, and the
+// log names the file the map gave.
+TEST_F(BattleLoadTest, ABattleFileHeldAtTheEnemyBoundIsNamedInTheLog) {
+    const std::string horde =
+        "init {\nmoney=100, life=15\n}\nentry {\nfrom=0|1, to=3|1\n}\n"
+        "wave1 {\nname=infantry, count=20000, interval=1, speed=1, hp=10, money=5\n}\n";
+    testing::internal::CaptureStderr();
+    StartWith(Enciphered(MapBytes()), Enciphered(horde));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_NE(log.find(std::string("battle file ") + kBattleFile + " asks for more enemies"),
+              std::string::npos)
+        << log;
+}
+
 }  // namespace
 }  // namespace battlescene
