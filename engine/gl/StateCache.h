@@ -33,9 +33,7 @@ public:
     // The renderer the calls go to (null: one that does nothing); the cache starts knowing
     // nothing of its state.
     void setTarget(Backend* target);
-    Backend* target() const { return m_target; }
     void setEnabled(bool on);
-    bool isEnabled() const { return m_enabled; }
 
     void beginFrame();
     // Sends the batch, the state asked for and the model-view matrix.
