@@ -389,92 +389,26 @@ void StateCache::multMatrixf(const float m[16]) {
     multiply(fromArray(m), [&] { m_target->multMatrixf(m); });
 }
 
-void StateCache::depthFunc(Enum func) {
-    settle();
-    m_target->depthFunc(func);
-}
-
-void StateCache::clearDepthf(float depth) {
-    settle();
-    m_target->clearDepthf(depth);
-}
-
-void StateCache::hint(Enum target, Enum mode) {
-    settle();
-    m_target->hint(target, mode);
-}
-
-void StateCache::clearColor(float r, float g, float b, float a) {
-    settle();
-    m_target->clearColor(r, g, b, a);
-}
-
-void StateCache::clear(unsigned mask) {
-    settle();
-    m_target->clear(mask);
-}
-
-void StateCache::viewport(int x, int y, int width, int height) {
-    settle();
-    m_target->viewport(x, y, width, height);
-}
-
-void StateCache::scissor(int x, int y, int width, int height) {
-    settle();
-    m_target->scissor(x, y, width, height);
-}
-
-void StateCache::lineWidth(float width) {
-    settle();
-    m_target->lineWidth(width);
-}
-
-void StateCache::pointSize(float size) {
-    settle();
-    m_target->pointSize(size);
-}
-
-void StateCache::vertexPointer(int size, Enum type, int stride, const void* data) {
-    settle();
-    m_target->vertexPointer(size, type, stride, data);
-}
-
-void StateCache::colorPointer(int size, Enum type, int stride, const void* data) {
-    settle();
-    m_target->colorPointer(size, type, stride, data);
-}
-
-void StateCache::texCoordPointer(int size, Enum type, int stride, const void* data) {
-    settle();
-    m_target->texCoordPointer(size, type, stride, data);
-}
-
-void StateCache::drawArrays(Enum mode, int first, int count) {
+Backend& StateCache::readyToDraw() {
     settle();
     if (m_inFrame) {
         useModelView(m_matrices.modelView());
     }
-    m_target->drawArrays(mode, first, count);
+    return *m_target;
+}
+
+void StateCache::drawArrays(Enum mode, int first, int count) {
+    readyToDraw().drawArrays(mode, first, count);
     drawn();
 }
 
 void StateCache::drawElements(Enum mode, int count, Enum type, const void* indices) {
-    settle();
-    if (m_inFrame) {
-        useModelView(m_matrices.modelView());
-    }
-    m_target->drawElements(mode, count, type, indices);
+    readyToDraw().drawElements(mode, count, type, indices);
     drawn();
 }
 
-void StateCache::genTextures(int n, unsigned* names) {
-    settle();
-    m_target->genTextures(n, names);
-}
-
 void StateCache::deleteTextures(int n, const unsigned* names) {
-    settle();
-    m_target->deleteTextures(n, names);
+    settled().deleteTextures(n, names);
     // GL binds 0 in place of a bound texture that is deleted.
     for (int i = 0; i < n; ++i) {
         for (GlState* state : {&m_applied, &m_wanted}) {
@@ -483,34 +417,6 @@ void StateCache::deleteTextures(int n, const unsigned* names) {
             }
         }
     }
-}
-
-void StateCache::texParameteri(Enum target, Enum name, int value) {
-    settle();
-    m_target->texParameteri(target, name, value);
-}
-
-void StateCache::pixelStorei(Enum name, int value) {
-    settle();
-    m_target->pixelStorei(name, value);
-}
-
-void StateCache::texImage2D(Enum target, int level, int internalFormat, int width, int height,
-                            int border, Enum format, Enum type, const void* pixels) {
-    settle();
-    m_target->texImage2D(target, level, internalFormat, width, height, border, format, type,
-                         pixels);
-}
-
-void StateCache::readPixels(int x, int y, int width, int height, Enum format, Enum type,
-                            void* pixels) {
-    settle();
-    m_target->readPixels(x, y, width, height, format, type, pixels);
-}
-
-Enum StateCache::getError() {
-    settle();
-    return m_target->getError();
 }
 
 }  // namespace engine::gl
