@@ -87,23 +87,17 @@ void StateCache::contextLost() {
 
 GlState StateCache::keyOf(const TexturedDraw& draw) const {
     GlState key = m_wanted;
-    key.textureKnown = true;
-    key.texture = draw.texture;
+    key.setTexture(draw.texture);
     if (draw.straightAlpha) {
-        key.blendKnown = true;
-        key.blendSrc = kSrcAlpha;
-        key.blendDst = kOneMinusSrcAlpha;
+        key.setBlend(kSrcAlpha, kOneMinusSrcAlpha);
     }
     return key;
 }
 
 void StateCache::leaveAfter(const TexturedDraw& draw, GlState& state) const {
-    state.textureKnown = true;
-    state.texture = draw.texture;
+    state.setTexture(draw.texture);
     if (draw.straightAlpha) {
-        state.blendKnown = true;
-        state.blendSrc = kOne;
-        state.blendDst = kOneMinusSrcAlpha;
+        state.setBlend(kOne, kOneMinusSrcAlpha);
     }
 }
 
@@ -208,14 +202,10 @@ void StateCache::applySwitches(const Switches& kind, const GlState& state) {
 }
 
 void StateCache::blendFunc(Enum src, Enum dst) {
-    m_wanted.blendKnown = true;
-    m_wanted.blendSrc = src;
-    m_wanted.blendDst = dst;
+    m_wanted.setBlend(src, dst);
     if (!m_enabled) {
         m_target->blendFunc(src, dst);
-        m_applied.blendKnown = true;
-        m_applied.blendSrc = src;
-        m_applied.blendDst = dst;
+        m_applied.setBlend(src, dst);
         return;
     }
     asked();
@@ -226,13 +216,12 @@ void StateCache::bindTexture(Enum target, unsigned name) {
         settle();
         m_target->bindTexture(target, name);
         if (target == kTexture2D) {
-            m_applied.textureKnown = m_wanted.textureKnown = true;
-            m_applied.texture = m_wanted.texture = name;
+            m_applied.setTexture(name);
+            m_wanted.setTexture(name);
         }
         return;
     }
-    m_wanted.textureKnown = true;
-    m_wanted.texture = name;
+    m_wanted.setTexture(name);
     asked();
 }
 
@@ -316,14 +305,11 @@ void StateCache::apply(const GlState& state) {
     if (state.blendKnown &&
         (!have.blendKnown || have.blendSrc != state.blendSrc || have.blendDst != state.blendDst)) {
         m_target->blendFunc(state.blendSrc, state.blendDst);
-        have.blendKnown = true;
-        have.blendSrc = state.blendSrc;
-        have.blendDst = state.blendDst;
+        have.setBlend(state.blendSrc, state.blendDst);
     }
     if (state.textureKnown && (!have.textureKnown || have.texture != state.texture)) {
         m_target->bindTexture(kTexture2D, state.texture);
-        have.textureKnown = true;
-        have.texture = state.texture;
+        have.setTexture(state.texture);
     }
     if (state.colourKind != GlState::Colour::kUnknown &&
         (have.colourKind != state.colourKind || have.colour != state.colour)) {
