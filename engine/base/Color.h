@@ -28,4 +28,10 @@ struct Color4F {
     constexpr bool operator==(const Color4F&) const = default;
 };
 
+// A colour channel multiplied by its alpha, rounded to nearest, so that alpha 255 keeps the
+// channel and alpha 0 clears it: how pictures and drawing colours are premultiplied alike.
+constexpr std::uint8_t premultiplied(std::uint8_t channel, std::uint8_t alpha) {
+    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+}
+
 }  // namespace engine

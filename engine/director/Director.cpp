@@ -86,9 +86,7 @@ void Director::switchScene() {
 
 void Director::step(float dt) {
     update(dt);
-    if (m_renderer) {
-        drawScene();
-    }
+    drawScene();
 }
 
 void Director::update(float dt) {

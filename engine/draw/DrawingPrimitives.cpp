@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -17,10 +16,6 @@ void drawVertices(gl::Enum mode, const Point* points, std::size_t count) {
     static_assert(sizeof(Point) == 2 * sizeof(float));
     gl.vertexPointer(2, gl::kFloat, 0, points);
     gl.drawArrays(mode, 0, static_cast<int>(count));
-}
-
-std::uint8_t premultiplied(std::uint8_t channel, std::uint8_t alpha) {
-    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
 }
 
 }  // namespace

@@ -71,8 +71,4 @@ void setBatching(bool on) {
     cache().setEnabled(on);
 }
 
-bool isBatching() {
-    return cache().isEnabled();
-}
-
 }  // namespace engine::gl

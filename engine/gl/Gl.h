@@ -169,6 +169,5 @@ void contextLost();
 // For benchmarks and tests only: with false, the cache and the batching are off, every call
 // reaches the renderer as it is made and each textured draw goes out on its own, as drawn.
 void setBatching(bool on);
-bool isBatching();
 
 }  // namespace engine::gl

@@ -1,7 +1,5 @@
 #include "engine/gl/QuadBatch.h"
 
-#include <cstddef>
-
 namespace engine::gl {
 
 bool QuadBatch::takes(Enum mode, int count) {

@@ -31,6 +31,15 @@ struct GlState {
     Colour colourKind = Colour::kUnknown;
     std::array<float, 4> colour{};
 
+    void setBlend(Enum src, Enum dst) {
+        blendKnown = true;
+        blendSrc = src;
+        blendDst = dst;
+    }
+    void setTexture(unsigned name) {
+        textureKnown = true;
+        texture = name;
+    }
     bool operator==(const GlState&) const = default;
 };
 

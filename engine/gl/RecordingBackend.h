@@ -4,7 +4,6 @@
 // transformed by the model-view matrix.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <set>
 #include <string>

@@ -87,23 +87,17 @@ void StateCache::contextLost() {
 
 GlState StateCache::keyOf(const TexturedDraw& draw) const {
     GlState key = m_wanted;
-    key.textureKnown = true;
-    key.texture = draw.texture;
+    key.setTexture(draw.texture);
     if (draw.straightAlpha) {
-        key.blendKnown = true;
-        key.blendSrc = kSrcAlpha;
-        key.blendDst = kOneMinusSrcAlpha;
+        key.setBlend(kSrcAlpha, kOneMinusSrcAlpha);
     }
     return key;
 }
 
 void StateCache::leaveAfter(const TexturedDraw& draw, GlState& state) const {
-    state.textureKnown = true;
-    state.texture = draw.texture;
+    state.setTexture(draw.texture);
     if (draw.straightAlpha) {
-        state.blendKnown = true;
-        state.blendSrc = kOne;
-        state.blendDst = kOneMinusSrcAlpha;
+        state.setBlend(kOne, kOneMinusSrcAlpha);
     }
 }
 
@@ -208,14 +202,10 @@ void StateCache::applySwitches(const Switches& kind, const GlState& state) {
 }
 
 void StateCache::blendFunc(Enum src, Enum dst) {
-    m_wanted.blendKnown = true;
-    m_wanted.blendSrc = src;
-    m_wanted.blendDst = dst;
+    m_wanted.setBlend(src, dst);
     if (!m_enabled) {
         m_target->blendFunc(src, dst);
-        m_applied.blendKnown = true;
-        m_applied.blendSrc = src;
-        m_applied.blendDst = dst;
+        m_applied.setBlend(src, dst);
         return;
     }
     asked();
@@ -226,13 +216,12 @@ void StateCache::bindTexture(Enum target, unsigned name) {
         settle();
         m_target->bindTexture(target, name);
         if (target == kTexture2D) {
-            m_applied.textureKnown = m_wanted.textureKnown = true;
-            m_applied.texture = m_wanted.texture = name;
+            m_applied.setTexture(name);
+            m_wanted.setTexture(name);
         }
         return;
     }
-    m_wanted.textureKnown = true;
-    m_wanted.texture = name;
+    m_wanted.setTexture(name);
     asked();
 }
 
@@ -316,14 +305,11 @@ void StateCache::apply(const GlState& state) {
     if (state.blendKnown &&
         (!have.blendKnown || have.blendSrc != state.blendSrc || have.blendDst != state.blendDst)) {
         m_target->blendFunc(state.blendSrc, state.blendDst);
-        have.blendKnown = true;
-        have.blendSrc = state.blendSrc;
-        have.blendDst = state.blendDst;
+        have.setBlend(state.blendSrc, state.blendDst);
     }
     if (state.textureKnown && (!have.textureKnown || have.texture != state.texture)) {
         m_target->bindTexture(kTexture2D, state.texture);
-        have.textureKnown = true;
-        have.texture = state.texture;
+        have.setTexture(state.texture);
     }
     if (state.colourKind != GlState::Colour::kUnknown &&
         (have.colourKind != state.colourKind || have.colour != state.colour)) {
@@ -389,92 +375,26 @@ void StateCache::multMatrixf(const float m[16]) {
     multiply(fromArray(m), [&] { m_target->multMatrixf(m); });
 }
 
-void StateCache::depthFunc(Enum func) {
-    settle();
-    m_target->depthFunc(func);
-}
-
-void StateCache::clearDepthf(float depth) {
-    settle();
-    m_target->clearDepthf(depth);
-}
-
-void StateCache::hint(Enum target, Enum mode) {
-    settle();
-    m_target->hint(target, mode);
-}
-
-void StateCache::clearColor(float r, float g, float b, float a) {
-    settle();
-    m_target->clearColor(r, g, b, a);
-}
-
-void StateCache::clear(unsigned mask) {
-    settle();
-    m_target->clear(mask);
-}
-
-void StateCache::viewport(int x, int y, int width, int height) {
-    settle();
-    m_target->viewport(x, y, width, height);
-}
-
-void StateCache::scissor(int x, int y, int width, int height) {
-    settle();
-    m_target->scissor(x, y, width, height);
-}
-
-void StateCache::lineWidth(float width) {
-    settle();
-    m_target->lineWidth(width);
-}
-
-void StateCache::pointSize(float size) {
-    settle();
-    m_target->pointSize(size);
-}
-
-void StateCache::vertexPointer(int size, Enum type, int stride, const void* data) {
-    settle();
-    m_target->vertexPointer(size, type, stride, data);
-}
-
-void StateCache::colorPointer(int size, Enum type, int stride, const void* data) {
-    settle();
-    m_target->colorPointer(size, type, stride, data);
-}
-
-void StateCache::texCoordPointer(int size, Enum type, int stride, const void* data) {
-    settle();
-    m_target->texCoordPointer(size, type, stride, data);
-}
-
-void StateCache::drawArrays(Enum mode, int first, int count) {
+Backend& StateCache::readyToDraw() {
     settle();
     if (m_inFrame) {
         useModelView(m_matrices.modelView());
     }
-    m_target->drawArrays(mode, first, count);
+    return *m_target;
+}
+
+void StateCache::drawArrays(Enum mode, int first, int count) {
+    readyToDraw().drawArrays(mode, first, count);
     drawn();
 }
 
 void StateCache::drawElements(Enum mode, int count, Enum type, const void* indices) {
-    settle();
-    if (m_inFrame) {
-        useModelView(m_matrices.modelView());
-    }
-    m_target->drawElements(mode, count, type, indices);
+    readyToDraw().drawElements(mode, count, type, indices);
     drawn();
 }
 
-void StateCache::genTextures(int n, unsigned* names) {
-    settle();
-    m_target->genTextures(n, names);
-}
-
 void StateCache::deleteTextures(int n, const unsigned* names) {
-    settle();
-    m_target->deleteTextures(n, names);
+    settled().deleteTextures(n, names);
     // GL binds 0 in place of a bound texture that is deleted.
     for (int i = 0; i < n; ++i) {
         for (GlState* state : {&m_applied, &m_wanted}) {
@@ -483,34 +403,6 @@ void StateCache::deleteTextures(int n, const unsigned* names) {
             }
         }
     }
-}
-
-void StateCache::texParameteri(Enum target, Enum name, int value) {
-    settle();
-    m_target->texParameteri(target, name, value);
-}
-
-void StateCache::pixelStorei(Enum name, int value) {
-    settle();
-    m_target->pixelStorei(name, value);
-}
-
-void StateCache::texImage2D(Enum target, int level, int internalFormat, int width, int height,
-                            int border, Enum format, Enum type, const void* pixels) {
-    settle();
-    m_target->texImage2D(target, level, internalFormat, width, height, border, format, type,
-                         pixels);
-}
-
-void StateCache::readPixels(int x, int y, int width, int height, Enum format, Enum type,
-                            void* pixels) {
-    settle();
-    m_target->readPixels(x, y, width, height, format, type, pixels);
-}
-
-Enum StateCache::getError() {
-    settle();
-    return m_target->getError();
 }
 
 }  // namespace engine::gl

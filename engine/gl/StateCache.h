@@ -33,9 +33,7 @@ public:
     // The renderer the calls go to (null: one that does nothing); the cache starts knowing
     // nothing of its state.
     void setTarget(Backend* target);
-    Backend* target() const { return m_target; }
     void setEnabled(bool on);
-    bool isEnabled() const { return m_enabled; }
 
     void beginFrame();
     // Sends the batch, the state asked for and the model-view matrix.
@@ -63,29 +61,50 @@ public:
     void scalef(float x, float y, float z) override;
     void multMatrixf(const float m[16]) override;
 
-    void depthFunc(Enum func) override;
-    void clearDepthf(float depth) override;
-    void hint(Enum target, Enum mode) override;
-    void clearColor(float r, float g, float b, float a) override;
-    void clear(unsigned mask) override;
-    void viewport(int x, int y, int width, int height) override;
-    void scissor(int x, int y, int width, int height) override;
-    void lineWidth(float width) override;
-    void pointSize(float size) override;
-    void vertexPointer(int size, Enum type, int stride, const void* data) override;
-    void colorPointer(int size, Enum type, int stride, const void* data) override;
-    void texCoordPointer(int size, Enum type, int stride, const void* data) override;
     void drawArrays(Enum mode, int first, int count) override;
     void drawElements(Enum mode, int count, Enum type, const void* indices) override;
-    void genTextures(int n, unsigned* names) override;
     void deleteTextures(int n, const unsigned* names) override;
-    void texParameteri(Enum target, Enum name, int value) override;
-    void pixelStorei(Enum name, int value) override;
+
+    // The calls the cache keeps nothing of go on as made, once the state is settled.
+    void depthFunc(Enum func) override { settled().depthFunc(func); }
+    void clearDepthf(float depth) override { settled().clearDepthf(depth); }
+    void hint(Enum target, Enum mode) override { settled().hint(target, mode); }
+    void clearColor(float r, float g, float b, float a) override {
+        settled().clearColor(r, g, b, a);
+    }
+    void clear(unsigned mask) override { settled().clear(mask); }
+    void viewport(int x, int y, int width, int height) override {
+        settled().viewport(x, y, width, height);
+    }
+    void scissor(int x, int y, int width, int height) override {
+        settled().scissor(x, y, width, height);
+    }
+    void lineWidth(float width) override { settled().lineWidth(width); }
+    void pointSize(float size) override { settled().pointSize(size); }
+    void vertexPointer(int size, Enum type, int stride, const void* data) override {
+        settled().vertexPointer(size, type, stride, data);
+    }
+    void colorPointer(int size, Enum type, int stride, const void* data) override {
+        settled().colorPointer(size, type, stride, data);
+    }
+    void texCoordPointer(int size, Enum type, int stride, const void* data) override {
+        settled().texCoordPointer(size, type, stride, data);
+    }
+    void genTextures(int n, unsigned* names) override { settled().genTextures(n, names); }
+    void texParameteri(Enum target, Enum name, int value) override {
+        settled().texParameteri(target, name, value);
+    }
+    void pixelStorei(Enum name, int value) override { settled().pixelStorei(name, value); }
     void texImage2D(Enum target, int level, int internalFormat, int width, int height, int border,
-                    Enum format, Enum type, const void* pixels) override;
+                    Enum format, Enum type, const void* pixels) override {
+        settled().texImage2D(target, level, internalFormat, width, height, border, format, type,
+                             pixels);
+    }
     void readPixels(int x, int y, int width, int height, Enum format, Enum type,
-                    void* pixels) override;
-    Enum getError() override;
+                    void* pixels) override {
+        settled().readPixels(x, y, width, height, format, type, pixels);
+    }
+    Enum getError() override { return settled().getError(); }
 
 private:
     struct Switches;
@@ -101,6 +120,13 @@ private:
     void asked();
     // Before a call that needs the state: the batch goes out, then the state asked for.
     void settle();
+    // The renderer, settled.
+    Backend& settled() {
+        settle();
+        return *m_target;
+    }
+    // The renderer, settled and, inside a frame, given the model-view matrix: ready to draw.
+    Backend& readyToDraw();
     void flush();
     // Issues every known item of the state that the renderer does not have yet.
     void apply(const GlState& state);

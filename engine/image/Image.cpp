@@ -3,18 +3,17 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/base/Color.h"
 #include "engine/image/JpegReader.h"
 #include "engine/image/PngReader.h"
 
 namespace engine {
 namespace {
 
-// Rounds to nearest, so that alpha 255 keeps the colour and alpha 0 clears it.
 void premultiply(std::vector<uint8_t>& rgba) {
     for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
-        unsigned a = rgba[i + 3];
         for (size_t c = 0; c < 3; ++c) {
-            rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
+            rgba[i + c] = premultiplied(rgba[i + c], rgba[i + 3]);
         }
     }
 }
