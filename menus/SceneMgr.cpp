@@ -22,11 +22,9 @@
 #include "state/GData.h"
 #include "state/GOptions.h"
 #include "state/GStorageData.h"
+#include "state/SafeFile.h"
 
 namespace {
-
-// The game's folders: no one else on the device may put files into them.
-constexpr mode_t kFolderMode = 0755;
 
 engine::Director* TheDirector() {
     return engine::Director::sharedDirector();
@@ -92,8 +90,8 @@ CSceneMgr::CSceneMgr(const SceneMakers& makers, Clock clock) : m_makers(makers),
     const bool files = CEnviroment::Instance()->HasSelfStorageDir();
     if (files) {
         // Folder errors are ignored: the folders usually exist.
-        mkdir(GetSelfStorageFile("").c_str(), kFolderMode);
-        mkdir(GetSelfStorageFile("/More").c_str(), kFolderMode);
+        mkdir(GetSelfStorageFile("").c_str(), SafeFile::kFolderMode);
+        mkdir(GetSelfStorageFile("/More").c_str(), SafeFile::kFolderMode);
     } else {
         engine::logPrint("Quarn", "no storage folder: nothing is saved in this run");
         CGOptions::Instance()->SetFileName("");
