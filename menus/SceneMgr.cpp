@@ -228,20 +228,16 @@ void CSceneMgr::Show(const Screen& screen) {
     ShellCommand::Send(ShellCommand::kAnalyticsPage, screen.page);
     AdCtrlProxy::Instance()->Enable(screen.banner);
     engine::Scene* scene = make(this);
+    CInAppProxy& store = CInAppProxy::Instance();
     if (screen.pushed) {
-        m_dialogsUnder = m_dialogs;
+        m_dialogsUnder = store.DialogsAllowed();
         PushScene(scene);
     } else {
         RunScene(scene);
     }
     // The engine's scene stack keeps it alive from here.
     scene->release();
-    AllowDialogs(screen.dialogs);
-}
-
-void CSceneMgr::AllowDialogs(bool allow) {
-    m_dialogs = allow;
-    CInAppProxy::Instance().AllowDialogs(allow);
+    store.AllowDialogs(screen.dialogs);
 }
 
 void CSceneMgr::RunScene(engine::Scene* scene) {
@@ -258,7 +254,7 @@ void CSceneMgr::PushScene(engine::Scene* scene) {
 
 void CSceneMgr::PopScene() {
     TheDirector()->popScene();
-    AllowDialogs(m_dialogsUnder);
+    CInAppProxy::Instance().AllowDialogs(m_dialogsUnder);
 }
 
 engine::Scene* CSceneMgr::GetCurScene() const {
