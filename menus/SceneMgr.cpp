@@ -84,6 +84,7 @@ CSceneMgr::CSceneMgr(const SceneMakers& makers, Clock clock) : m_makers(makers),
     m_timeStamp = m_clock();
     srand48(static_cast<long>(m_timeStamp));
 
+    const std::string base = ibsettings::kDownloadBase;
     // Without a folder of its own the game keeps no file at all this run: every name would
     // land in "/" or beside the working directory, and a backup or options file alone would
     // only bring back half of the player's state.
@@ -92,17 +93,13 @@ CSceneMgr::CSceneMgr(const SceneMakers& makers, Clock clock) : m_makers(makers),
         // Folder errors are ignored: the folders usually exist.
         mkdir(GetSelfStorageFile("").c_str(), SafeFile::kFolderMode);
         mkdir(GetSelfStorageFile("/More").c_str(), SafeFile::kFolderMode);
-    } else {
-        engine::logPrint("Quarn", "no storage folder: nothing is saved in this run");
-        CGOptions::Instance()->SetFileName("");
-    }
-
-    const std::string base = ibsettings::kDownloadBase;
-    if (files) {
         CDownloadMgr::Instance()->Download(
             base + "/a_more.php?" + GetAppQuery() +
                 "&version=" + std::to_string(StoredMoreGamesVersion()),
             GetSelfStorageFile("/More/more.zip"));
+    } else {
+        engine::logPrint("Quarn", "no storage folder: nothing is saved in this run");
+        CGOptions::Instance()->SetFileName("");
     }
 
     CGData& hub = CGData::Instance();
