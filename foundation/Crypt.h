@@ -62,8 +62,8 @@ private:
 // no content.
 int DecryptBuffer(char* buf, int length);
 
-// The key DecryptBuffer uses: the data key setting, until a tool that reads a pack made under
-// another key sets that key.
+// The data key: the key DecryptBuffer uses, and the key of the save file's user-id record. The
+// data key setting, until a tool that reads files made under another key sets that key.
 using ContentKey = std::array<std::uint8_t, 8>;
 const ContentKey& GetContentKey();
 void SetContentKey(const ContentKey& key);

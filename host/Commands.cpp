@@ -48,8 +48,15 @@ std::string Quoted(const std::string& value) {
 
 using Parts = std::vector<std::pair<std::string, std::string>>;
 
-// The kind of a command and the named parts of its text.
-std::pair<std::string, Parts> Describe(const std::string& title, const std::string& text) {
+// What a command is: its kind and the named parts of its text.
+struct Described {
+    std::string kind;
+    Parts parts;
+};
+
+// The one reading of a command's title and text: the report line and the shell's answer both
+// go by it.
+Described Describe(const std::string& title, const std::string& text) {
     if (title == command::kAnalyticsPage) {
         return {"page", {{"page", text}}};
     }
@@ -90,43 +97,45 @@ std::pair<std::string, Parts> Describe(const std::string& title, const std::stri
     return {"dialog", {}};
 }
 
+std::string Report(long number, const std::string& title, const std::string& text,
+                   const Described& described) {
+    std::string line = "report " + std::to_string(number) + " " + described.kind +
+                       " title=" + Quoted(title) + " text=" + Quoted(text);
+    for (const auto& [name, value] : described.parts) {
+        line += " " + name + "=" + Quoted(value);
+    }
+    return line;
+}
+
 }  // namespace
 
 Commands::Commands(bool approvePurchases, bool logReports, std::ostream& log)
     : m_approvePurchases(approvePurchases), m_logReports(logReports), m_log(log) {}
 
 std::string Commands::ReportLine(long number, const std::string& title, const std::string& text) {
-    const auto [kind, parts] = Describe(title, text);
-    std::string line = "report " + std::to_string(number) + " " + kind + " title=" +
-                       Quoted(title) + " text=" + Quoted(text);
-    for (const auto& [name, value] : parts) {
-        line += " " + name + "=" + Quoted(value);
-    }
-    return line;
+    return Report(number, title, text, Describe(title, text));
 }
 
 void Commands::OnMessage(const std::string& title, const std::string& text) {
+    const Described described = Describe(title, text);
     if (m_logReports) {
-        Write(ReportLine(++m_reported, title, text));
+        Write(Report(++m_reported, title, text, described));
     }
-    if (title == command::kCmd) {
-        if (text == "exit") {
-            Write("the game asks to end");
-            m_exit = true;
-        }
-    } else if (title == command::kDownload) {
-        // The URL ends at the first ","; the local path follows.
-        const std::string url = text.substr(0, text.find(','));
+    const std::string& kind = described.kind;
+    if (kind == "exit") {
+        Write("the game asks to end");
+        m_exit = true;
+    } else if (kind == "download") {
+        const std::string& url = described.parts.front().second;
         Write("download failed, no server: " + url);
         m_answers.push_back([url] { Native::OnDownloadComplete(url, false); });
-    } else if (title == command::kPurchase) {
+    } else if (kind == "purchase") {
         const int code = m_approvePurchases ? 0 : 1;
         Write("purchase " + text + (code == 0 ? ": approved" : ": declined"));
         m_answers.push_back([text, code] { Native::OnPurchase(text.c_str(), code); });
-    } else if (title == command::kOpenUrl) {
+    } else if (kind == "link") {
         Write("open " + text);
-    } else if (title != command::kCancelDownload && title != command::kAnalyticsPage &&
-               title != command::kAnalyticsEvent) {
+    } else if (kind == "dialog") {
         Write("dialog \"" + title + "\": " + text);
     }
 }

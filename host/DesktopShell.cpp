@@ -61,7 +61,7 @@ std::string PackageProblem(const std::string& path) {
     if (!IsZipArchive(path.c_str())) {
         return "the package " + path + " is not a zip archive";
     }
-    if (path.find(".apk") == std::string::npos) {
+    if (!IsPackageName(path.c_str())) {
         return "the package " + path + " is not named as one: its name must contain .apk";
     }
     return "";

@@ -20,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr mode_t kFolderMode = 0755;
 constexpr std::size_t kIdDigits = 32;
 
 bool IsHex(const std::string& text) {
@@ -53,12 +52,12 @@ std::string RandomUserId() {
     return id;
 }
 
-// Makes the folder and those above it that are missing, each with kFolderMode.
+// Makes the folder and those above it that are missing, each with the game's folder mode.
 bool MakeFolders(const fs::path& folder, std::string& error) {
     fs::path made;
     for (const fs::path& part : folder) {
         made /= part;
-        if (::mkdir(made.c_str(), kFolderMode) != 0 && errno != EEXIST) {
+        if (::mkdir(made.c_str(), SafeFile::kFolderMode) != 0 && errno != EEXIST) {
             error = "cannot make " + made.string() + ": " + std::strerror(errno);
             return false;
         }

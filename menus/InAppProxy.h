@@ -47,6 +47,7 @@ public:
     // Whether the running screen may show a dialog (at first it may); allowing shows the
     // dialogs kept meanwhile, oldest first.
     void AllowDialogs(bool allow);
+    bool DialogsAllowed() const { return m_dialogsAllowed; }
     void OnTransactionFail(const std::string& id);
     void OnTransactionRestore(const std::string& id);
 

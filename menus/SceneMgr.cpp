@@ -22,11 +22,9 @@
 #include "state/GData.h"
 #include "state/GOptions.h"
 #include "state/GStorageData.h"
+#include "state/SafeFile.h"
 
 namespace {
-
-// The game's folders: no one else on the device may put files into them.
-constexpr mode_t kFolderMode = 0755;
 
 engine::Director* TheDirector() {
     return engine::Director::sharedDirector();
@@ -86,25 +84,22 @@ CSceneMgr::CSceneMgr(const SceneMakers& makers, Clock clock) : m_makers(makers),
     m_timeStamp = m_clock();
     srand48(static_cast<long>(m_timeStamp));
 
+    const std::string base = ibsettings::kDownloadBase;
     // Without a folder of its own the game keeps no file at all this run: every name would
     // land in "/" or beside the working directory, and a backup or options file alone would
     // only bring back half of the player's state.
     const bool files = CEnviroment::Instance()->HasSelfStorageDir();
     if (files) {
         // Folder errors are ignored: the folders usually exist.
-        mkdir(GetSelfStorageFile("").c_str(), kFolderMode);
-        mkdir(GetSelfStorageFile("/More").c_str(), kFolderMode);
-    } else {
-        engine::logPrint("Quarn", "no storage folder: nothing is saved in this run");
-        CGOptions::Instance()->SetFileName("");
-    }
-
-    const std::string base = ibsettings::kDownloadBase;
-    if (files) {
+        mkdir(GetSelfStorageFile("").c_str(), SafeFile::kFolderMode);
+        mkdir(GetSelfStorageFile("/More").c_str(), SafeFile::kFolderMode);
         CDownloadMgr::Instance()->Download(
             base + "/a_more.php?" + GetAppQuery() +
                 "&version=" + std::to_string(StoredMoreGamesVersion()),
             GetSelfStorageFile("/More/more.zip"));
+    } else {
+        engine::logPrint("Quarn", "no storage folder: nothing is saved in this run");
+        CGOptions::Instance()->SetFileName("");
     }
 
     CGData& hub = CGData::Instance();
@@ -230,20 +225,16 @@ void CSceneMgr::Show(const Screen& screen) {
     ShellCommand::Send(ShellCommand::kAnalyticsPage, screen.page);
     AdCtrlProxy::Instance()->Enable(screen.banner);
     engine::Scene* scene = make(this);
+    CInAppProxy& store = CInAppProxy::Instance();
     if (screen.pushed) {
-        m_dialogsUnder = m_dialogs;
+        m_dialogsUnder = store.DialogsAllowed();
         PushScene(scene);
     } else {
         RunScene(scene);
     }
     // The engine's scene stack keeps it alive from here.
     scene->release();
-    AllowDialogs(screen.dialogs);
-}
-
-void CSceneMgr::AllowDialogs(bool allow) {
-    m_dialogs = allow;
-    CInAppProxy::Instance().AllowDialogs(allow);
+    store.AllowDialogs(screen.dialogs);
 }
 
 void CSceneMgr::RunScene(engine::Scene* scene) {
@@ -260,7 +251,7 @@ void CSceneMgr::PushScene(engine::Scene* scene) {
 
 void CSceneMgr::PopScene() {
     TheDirector()->popScene();
-    AllowDialogs(m_dialogsUnder);
+    CInAppProxy::Instance().AllowDialogs(m_dialogsUnder);
 }
 
 engine::Scene* CSceneMgr::GetCurScene() const {

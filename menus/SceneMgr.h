@@ -80,15 +80,14 @@ public:
 
 private:
     void Show(const Screen& screen);
-    // Tells the store whether a purchase's dialog may show over the screen now running.
-    void AllowDialogs(bool allow);
 
     std::int64_t m_timeStamp = 0;
     bool m_runFlag = false;
     SceneMakers m_makers;
     Clock m_clock;
-    bool m_dialogs = true;       // over the running screen
-    bool m_dialogsUnder = true;  // over the screen under the pushed store
+    // Whether a purchase's dialog may show over the screen under the pushed store: the store
+    // holds the running screen's setting.
+    bool m_dialogsUnder = true;
 };
 
 // The engine's writable directory with name appended.

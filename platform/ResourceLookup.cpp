@@ -73,9 +73,13 @@ void InstallResourceLookup() {
     engine::FileUtils::setFileDataReader(&ReadResourceFile);
 }
 
+bool IsPackageName(const char* path) {
+    return path != nullptr && std::strstr(path, ".apk") != nullptr;
+}
+
 bool SetPackagePath(const char* path) {
     InstallResourceLookup();
-    if (path == nullptr || std::strstr(path, ".apk") == nullptr) {
+    if (!IsPackageName(path)) {
         return false;
     }
     state().packagePath = path;

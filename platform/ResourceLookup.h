@@ -11,7 +11,9 @@
 // follow the same rule; without a package path every relative read then fails.
 void InstallResourceLookup();
 
-// Takes the package archive path when it contains ".apk" (true), otherwise keeps the previous
+// Whether path is named as a package archive: it contains ".apk".
+bool IsPackageName(const char* path);
+// Takes the package archive path when it is named as one (true), otherwise keeps the previous
 // one (false). Also installs the lookup as the engine's resource reader.
 bool SetPackagePath(const char* path);
 std::string GetPackagePath();

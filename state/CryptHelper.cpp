@@ -2,17 +2,11 @@
 
 #include <cstring>
 
-#include "IbSettings.h"
 #include "foundation/Crypt.h"
 #include "platform/Enviroment.h"
 
 namespace CryptHelper {
 namespace {
-
-DataKey& DataKeySetting() {
-    static DataKey key = ibsettings::kDataKey;
-    return key;
-}
 
 // Keys a fresh cipher with (key, keyLength), or with the device key for a keyLength of 0. The
 // device key is fetched afresh on every use. False for a key that cannot be used (null, or a
@@ -27,14 +21,6 @@ bool SetKey(Crypt::bf& cipher, const void* key, int keyLength) {
 }
 
 }  // namespace
-
-const DataKey& GetDataKey() {
-    return DataKeySetting();
-}
-
-void SetDataKey(const DataKey& key) {
-    DataKeySetting() = key;
-}
 
 std::string FitUserID(std::string id) {
     if (id.size() > kMaxUserIdLength) {

@@ -4,22 +4,25 @@
 // alike on every device).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "foundation/Crypt.h"
 #include "foundation/MemoryStream.h"
 
 namespace CryptHelper {
 
-using DataKey = std::array<std::uint8_t, 8>;
-
-// The key of the user-id record: the data key setting, unless a tool reading files made under
-// another key replaced it.
-const DataKey& GetDataKey();
-void SetDataKey(const DataKey& key);
+// The key of the user-id record: the content key (Crypt.h), which a tool reading files made
+// under another key may replace for the record and the containers alike.
+using DataKey = ContentKey;
+inline const DataKey& GetDataKey() {
+    return GetContentKey();
+}
+inline void SetDataKey(const DataKey& key) {
+    SetContentKey(key);
+}
 
 // The longest user id whose user-id record still fits its signed 16-bit length field: 32756
 // bytes and the zero byte make a 32760-byte container.

@@ -11,6 +11,9 @@ namespace SafeFile {
 // The mode of every file the game writes, at most (the umask may take more away): no one else
 // on the device may change the game's files.
 inline constexpr unsigned kFileMode = 0644;
+// The mode of every folder the game or its shell makes, at most: no one else may put files of
+// theirs into the game's folders.
+inline constexpr unsigned kFolderMode = 0755;
 
 // Replaces the file at path with size bytes: writes them to path + ".tmp" in the same folder,
 // flushes that to the disk, closes it and renames it over path. False when any step fails; path
