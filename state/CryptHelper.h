@@ -1,7 +1,8 @@
 // The cipher of the save file's records. Each enciphered record is one cipher container, keyed
 // either with the device key (the device user id and its terminating zero byte, so a save file
 // belongs to the device that wrote it) or with the data key (the user-id record, which reads
-// alike on every device).
+// alike on every device). The data key is the content key (Crypt.h), which a tool reading files
+// made under another key may replace for the record and the containers alike.
 #pragma once
 
 #include <cstdint>
@@ -13,16 +14,6 @@
 #include "foundation/MemoryStream.h"
 
 namespace CryptHelper {
-
-// The key of the user-id record: the content key (Crypt.h), which a tool reading files made
-// under another key may replace for the record and the containers alike.
-using DataKey = ContentKey;
-inline const DataKey& GetDataKey() {
-    return GetContentKey();
-}
-inline void SetDataKey(const DataKey& key) {
-    SetContentKey(key);
-}
 
 // The longest user id whose user-id record still fits its signed 16-bit length field: 32756
 // bytes and the zero byte make a 32760-byte container.

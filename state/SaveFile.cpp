@@ -95,7 +95,7 @@ MemoryStream& operator<<(MemoryStream& stream, const CVersion& record) {
 MemoryStream& operator<<(MemoryStream& stream, const CUserID& record) {
     std::string id = CryptHelper::FitUserID(record.GetUserID());
     std::vector<unsigned char> body;
-    const CryptHelper::DataKey& key = CryptHelper::GetDataKey();
+    const ContentKey& key = GetContentKey();
     // The id with its terminating zero byte.
     CryptHelper::Encrypt(id.c_str(), static_cast<int>(id.size() + 1), body, key.data(),
                          static_cast<int>(key.size()));
@@ -157,7 +157,7 @@ MemoryStream& operator>>(MemoryStream& stream, CUserID& record) {
     }
     // One byte more than the body, so that the text always ends in a zero byte.
     std::vector<char> body(static_cast<std::size_t>(length) + 1, 0);
-    const CryptHelper::DataKey& key = CryptHelper::GetDataKey();
+    const ContentKey& key = GetContentKey();
     int plain =
         stream.Read(body.data(), length) != length
             ? -1

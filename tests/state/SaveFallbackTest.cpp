@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "state/CryptHelper.h"
+#include "foundation/Crypt.h"
 #include "state/GStorageData.h"
 #include "support/SaveData.h"
 #include "support/TempDir.h"
@@ -41,7 +41,7 @@ protected:
 
     // The user-id body of a file whose deciphered last byte is not zero.
     static std::string WithUnterminatedUserId(std::string bytes) {
-        const CryptHelper::DataKey& key = CryptHelper::GetDataKey();
+        const ContentKey& key = GetContentKey();
         std::string body = testsupport::Container(
             std::string(kUserId) + 'x', {reinterpret_cast<const char*>(key.data()), key.size()});
         bytes.replace(10, body.size(), body);

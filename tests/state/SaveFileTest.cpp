@@ -26,7 +26,7 @@ std::string DeviceKey() {
 }
 
 std::string DataKey() {
-    const CryptHelper::DataKey& key = CryptHelper::GetDataKey();
+    const ContentKey& key = GetContentKey();
     return std::string(reinterpret_cast<const char*>(key.data()), key.size());
 }
 

@@ -32,7 +32,7 @@ std::vector<long> Values(const T* values, std::size_t count) {
     return std::vector<long>(values, values + count);
 }
 
-// The JSON the issue gives for save-read, without white space.
+// The JSON that save-read prints, without white space.
 std::string ExpectedJson(const CGStorageData& store) {
     std::string results = "[";
     for (int c = 0; c < CBattleResult::kCampaigns; ++c) {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/Crypt.h"
 #include "platform/Enviroment.h"
-#include "state/CryptHelper.h"
 #include "state/GStorageData.h"
 #include "tools/packtool/Verb.h"
 
@@ -23,7 +23,7 @@ bool LoadStore(const Args& args, const std::string& path, CGStorageData& store,
     if (!KeyOption(args, key, error)) {
         return false;
     }
-    CryptHelper::SetDataKey(key);
+    SetContentKey(key);
     CEnviroment::Instance()->Init("", "", userId->second.c_str());
     if (!store.Load(path)) {
         error = path + " does not load (missing, damaged, or another device's or key's)";
