@@ -2,9 +2,7 @@
 // shows a box saying it could not be loaded instead of a blank screen, and the back key leads
 // to level select with nothing of the battle stored.
 #include <gtest/gtest.h>
-#include <unzip.h>
 
-#include <filesystem>
 #include <string>
 
 #include "GameHarness.h"
@@ -24,33 +22,16 @@ constexpr int kSecond = 64;
 
 // A copy of the sample pack whose entry `cut` keeps only the first half of its bytes.
 bool CopySampleCutting(const std::string& cut, const std::string& to) {
-    unzFile zip = unzOpen64(testsupport::SamplePack::ArchivePath().c_str());
-    if (zip == nullptr) {
-        ADD_FAILURE() << "no sample pack";
-        return false;
-    }
     testsupport::ZipBuilder copy;
     bool found = false;
-    for (int rc = unzGoToFirstFile(zip); rc == UNZ_OK; rc = unzGoToNextFile(zip)) {
-        char name[512];
-        unz_file_info64 info{};
-        unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0);
-        std::string bytes(static_cast<std::size_t>(info.uncompressed_size), '\0');
-        if (unzOpenCurrentFile(zip) != UNZ_OK ||
-            unzReadCurrentFile(zip, bytes.data(), static_cast<unsigned>(bytes.size())) !=
-                static_cast<int>(bytes.size())) {
-            ADD_FAILURE() << "cannot read " << name;
-            unzClose(zip);
-            return false;
-        }
-        unzCloseCurrentFile(zip);
-        if (cut == name) {
-            bytes.resize(bytes.size() / 2);
+    for (testsupport::ZipFile& file :
+         testsupport::ReadZip(testsupport::SamplePack::ArchivePath())) {
+        if (file.name == cut) {
+            file.bytes.resize(file.bytes.size() / 2);
             found = true;
         }
-        copy.add(name, bytes);
+        copy.add(file.name, file.bytes);
     }
-    unzClose(zip);
     EXPECT_TRUE(found) << cut;
     return found && copy.write(to);
 }
